@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Noxaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Installs the built project into a temporary prefix and checks what a desktop needs to
+// list, start and show the game: the menu entry, its metadata, the program and the icons.
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const QString appId = QStringLiteral(NOXARO_APP_ID);
+const QString dataDir = QStringLiteral(NOXARO_INSTALL_DATADIR);
+const QString binDir = QStringLiteral(NOXARO_INSTALL_BINDIR);
+
+// The value of `key` in the [Desktop Entry] group, without locale.
+QString desktopValue(const QString &path, const QString &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+// The text of every element called `name`, or its `attribute` if one is given, in document
+// order; empty if the file is not well-formed.
+QStringList xmlValues(const QString &path, const QString &name, const QString &attribute = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QStringList values;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != name)
+            continue;
+        if (attribute.isEmpty())
+            values.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+        else
+            values.append(xml.attributes().value(attribute).toString());
+    }
+    return xml.hasError() ? QStringList() : values;
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installedFile_data();
+    void installedFile();
+    void pngIcon_data();
+    void pngIcon();
+    void desktopEntryPointsAtInstalledFiles();
+    void metainfoMatchesDesktopEntry();
+
+private:
+    QString installed(const QString &relative) const { return m_prefix.filePath(relative); }
+
+    QTemporaryDir m_prefix;
+};
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(m_prefix.isValid());
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(NOXARO_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(NOXARO_BUILD_DIR),
+                   QStringLiteral("--prefix"), m_prefix.path()});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAll().constData());
+}
+
+void TestInstall::installedFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program") << binDir + "/noxaro";
+    QTest::newRow("desktop entry") << dataDir + "/applications/" + appId + ".desktop";
+    QTest::newRow("metainfo") << dataDir + "/metainfo/" + appId + ".metainfo.xml";
+    QTest::newRow("scalable icon") << dataDir + "/icons/hicolor/scalable/apps/" + appId + ".svg";
+}
+
+void TestInstall::installedFile()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFileInfo(installed(path)).isFile(), qPrintable(path));
+    QVERIFY(QFileInfo(installed(path)).size() > 0);
+}
+
+void TestInstall::pngIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%dx%d", size, size) << size;
+}
+
+// Each fixed-size icon sits in its own size folder and really has that size.
+void TestInstall::pngIcon()
+{
+    QFETCH(int, size);
+    const QString path = installed(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
+                                       .arg(dataDir).arg(size).arg(appId));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), QSize(size, size));
+
+    const QImage image = reader.read();
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+}
+
+// The menu entry must name an icon and a program that the install actually provides.
+void TestInstall::desktopEntryPointsAtInstalledFiles()
+{
+    const QString entry = installed(dataDir + "/applications/" + appId + ".desktop");
+    const QString icon = desktopValue(entry, QStringLiteral("Icon"));
+    QCOMPARE(icon, appId);
+    QVERIFY(QFile::exists(installed(dataDir + "/icons/hicolor/scalable/apps/" + icon + ".svg")));
+
+    const QString program = desktopValue(entry, QStringLiteral("Exec")).section(u' ', 0, 0);
+    QCOMPARE(program, QStringLiteral("noxaro"));
+    QVERIFY(QFile::exists(installed(binDir + "/" + program)));
+}
+
+// Software centres join the metadata to the menu entry by these names, and show its release.
+void TestInstall::metainfoMatchesDesktopEntry()
+{
+    const QString metainfo = installed(dataDir + "/metainfo/" + appId + ".metainfo.xml");
+    QCOMPARE(xmlValues(metainfo, QStringLiteral("id")), QStringList{appId});
+    QCOMPARE(xmlValues(metainfo, QStringLiteral("launchable")), QStringList{appId + ".desktop"});
+    QCOMPARE(xmlValues(metainfo, QStringLiteral("binary")), QStringList{QStringLiteral("noxaro")});
+
+    // The newest release comes first and is the version the program is built as.
+    const QStringList versions = xmlValues(metainfo, QStringLiteral("release"), QStringLiteral("version"));
+    QVERIFY(!versions.isEmpty());
+    const QString project = QStringLiteral(NOXARO_PROJECT_VERSION);
+    QCOMPARE(versions.first(), project.section(u'.', 0, 1));
+}
+
+QTEST_MAIN(TestInstall)
+#include "test_install.moc"
