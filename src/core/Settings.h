@@ -24,9 +24,15 @@ public:
 
     explicit Settings(SettingsStore &store);
 
+    // The one reading of a stored text as a number: trimmed, it must parse completely as a
+    // finite decimal number with a '.' point whatever the user's locale (" 7 ", "1e3" and "-0"
+    // do; "", "12abc", "1,5" and "1e999" do not). A leading '+' is allowed.
+    static std::optional<double> toNumber(const QString &text);
+
     // "Strategie" as a boolean (default 1): non-zero or "true" is strategic play.
     bool strategie() const;
-    // "Strategie" as the options panel's whole number for the "Strategie" box (default 1).
+    // "Strategie" as the options panel's whole number for the "Strategie" box (default 1): a
+    // number rounded half to even, "true" 1, "false" 0, any other text the default.
     int strategieValue() const;
     // "Verzoegerung" as a number (default 100); empty when the text does not read as a number.
     std::optional<double> verzoegerung() const;
@@ -37,7 +43,8 @@ public:
     // A count's numeric value (0 when absent or not a number).
     double countValue(Count count) const;
 
-    // Adds 1 to a count, read-add-write under a lock that other processes respect too.
+    // Adds 1 to a count, read-add-write under a lock that other processes respect too. A text
+    // that is not a number counts as 0; the fraction of a corrupt "2.5" is dropped, giving "3".
     void increment(Count count);
     void writeVerzoegerung(qint64 delay);
     void writeStrategie(int value);
