@@ -1,3 +1,132 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "SvgPicture.h"
+#include "SystemColor.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class PropertyBag;
+
+// A square image button without text: one picture while the pointer is away, another while it
+// is over the button, a one-pixel 3-D frame (raised on hover, sunken while a mouse button is
+// held on it) and Click when a press that began on it is released over it. Leaving is noticed
+// by polling the window under the pointer every 10 ms, and only while the hover look is shown.
+// Pictures are SVG paths (see SvgPicture), drawn at their own size and never stretched.
+class Button : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(quint32 ColorHighLight READ ColorHighLight WRITE setColorHighLight NOTIFY ColorHighLightChanged)
+    Q_PROPERTY(quint32 ColorShadow READ ColorShadow WRITE setColorShadow NOTIFY ColorShadowChanged)
+    Q_PROPERTY(quint32 ColorBack READ ColorBack WRITE setColorBack NOTIFY ColorBackChanged)
+    Q_PROPERTY(QString PictureFlat READ PictureFlat WRITE setPictureFlat NOTIFY PictureFlatChanged)
+    Q_PROPERTY(QString PictureHover READ PictureHover WRITE setPictureHover NOTIFY PictureHoverChanged)
+    Q_PROPERTY(QString MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+
+public:
+    // Tells whether the pointer is over the button's face right now.
+    using PointerProbe = std::function<bool()>;
+
+    explicit Button(QWidget *parent = nullptr);
+
+    // Shows or hides the four frame lines; colours and pictures stay as they are.
+    void Frame3D(bool Visible);
+
+    // Colour of the lit edges; takes effect at the next press or release over the button.
+    quint32 ColorHighLight() const { return m_colorHighLight; }
+    void setColorHighLight(quint32 colour);
+    // Colour of the shaded edges; takes effect at the next press or release over the button.
+    quint32 ColorShadow() const { return m_colorShadow; }
+    void setColorShadow(quint32 colour);
+    // Gibt die Hintergrundfarbe zurück, die verwendet wird, um Text und Grafik in einem Objekt
+    // anzuzeigen, oder legt diese fest.
+    quint32 ColorBack() const { return m_colorBack; }
+    void setColorBack(quint32 colour);
+    // Gibt eine Grafik zurück, die in einem Steuerelement angezeigt werden soll, oder legt diese
+    // fest. The flat picture is shown at once.
+    QString PictureFlat() const { return m_imgFlat.path(); }
+    void setPictureFlat(const QString &path);
+    // The hover picture is only kept; it is shown from the next move over the button on.
+    QString PictureHover() const { return m_imgHover.path(); }
+    void setPictureHover(const QString &path);
+    // The custom pointer, used when MousePointer is 99.
+    QString MouseIcon() const { return m_mouseIcon.path(); }
+    void setMouseIcon(const QString &path);
+    // 0 default, 1 arrow, 2 cross, 3 I-beam, 5 and 15 size all, 6 to 9 the sizing arrows,
+    // 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question mark,
+    // 99 custom (MouseIcon).
+    qint16 MousePointer() const { return m_mousePointer; }
+    void setMousePointer(qint16 pointer);
+
+    void InitProperties();
+    void ReadProperties(const PropertyBag &bag);
+    void WriteProperties(PropertyBag &bag) const;
+
+    // Tick of tmrMouseOut: leaves the hover look once the pointer is elsewhere.
+    void tmrMouseOut_Timer();
+    const QTimer &tmrMouseOut() const { return m_tmrMouseOut; }
+
+    // Replaces the look-up of the widget under the pointer, for tests; an empty probe restores it.
+    void setPointerProbe(PointerProbe probe);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseOver();
+    void MouseOut();
+
+    void ColorHighLightChanged(quint32 colour);
+    void ColorShadowChanged(quint32 colour);
+    void ColorBackChanged(quint32 colour);
+    void PictureFlatChanged(const QString &path);
+    void PictureHoverChanged(const QString &path);
+    void MouseIconChanged(const QString &path);
+    void MousePointerChanged(qint16 pointer);
+    // Raised by every property setter with the property's saved name.
+    void propertyChanged(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool IsMouseOver() const;
+    void SetPressed(bool Pressed);
+    void EnterHover();
+    void LeaveHover();
+    void showPicture(const SvgPicture &picture);
+    void applyPointer();
+    void drawPicture(QPainter &painter, const SvgPicture &picture, const QRect &area) const;
+
+    quint32 m_colorHighLight = SystemColor::Highlight3D;
+    quint32 m_colorShadow = SystemColor::ButtonShadow;
+    quint32 m_colorBack = SystemColor::ButtonFace;
+    SvgPicture m_imgFlat;
+    SvgPicture m_imgHover;
+    SvgPicture m_mouseIcon;
+    qint16 m_mousePointer = 0;
+
+    // What the face shows: the picture each area holds, which area is visible, and the frame.
+    SvgPicture m_imgFlatIcon;
+    SvgPicture m_imgHoverIcon;
+    bool m_hoverIconShown = false;
+    bool m_frameVisible = false;
+    // Until the first press or release over the button the lines keep their design colours.
+    quint32 m_lineRightBottom = SystemColor::ButtonShadow;
+    quint32 m_lineTopLeft = SystemColor::Highlight3D;
+
+    bool m_pressed = false;
+    QTimer m_tmrMouseOut;
+    PointerProbe m_pointerProbe;
+};

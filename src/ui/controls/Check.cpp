@@ -1,2 +1,311 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Check.h"
+
+#include "MouseArgs.h"
+#include "PropertyBag.h"
+#include "SvgPicture.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int HeightTwips = 225;
+// The mouse layer's origin lies 60 twips left of and 90 twips above the control's.
+constexpr double MaskLeftTwips = -60;
+constexpr double MaskTopTwips = -90;
+// The visible box, (30, 30) to (195, 195) twips.
+const QRect BoxRect = Twips::rect(30, 30, 165, 165);
+const QRect CaptionRect = Twips::rect(315, 15, 0, 240); // width follows the control's
+// The hot spot of the hand pointer is its fingertip.
+constexpr QPoint HandHotSpot(9, 1);
+
+// The classic 7 x 7-pixel check mark, a three-pixel band falling to the right and rising again,
+// drawn from the same place in the box as the font glyph would be.
+QPainterPath checkMark()
+{
+    static const QPolygon outline{{0, 2}, {1, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 4}, {3, 3},
+                                  {4, 3}, {4, 2}, {5, 2}, {5, 1}, {6, 1}, {6, 0}, {7, 0},
+                                  {7, 3}, {6, 3}, {6, 4}, {5, 4}, {5, 5}, {4, 5}, {4, 6},
+                                  {3, 6}, {3, 7}, {2, 7}, {2, 6}, {1, 6}, {1, 5}, {0, 5}};
+    QPainterPath path;
+    path.addPolygon(outline.translated(BoxRect.topLeft() + QPoint(2, 2)));
+    path.closeSubpath();
+    return path;
+}
+
+// Key codes as the controls report them: the traditional virtual-key numbers, which agree with
+// Qt's codes for letters, digits and space. Other character keys report their character,
+// keys without a number here report 0.
+qint16 keyCode(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)
+        || key == Qt::Key_Space)
+        return qint16(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return qint16(0x70 + key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    default: return key < 0x100 ? qint16(key) : qint16(0);
+    }
+}
+
+// The character of a typed key in the 8-bit range, or 0 when the key types none.
+qint16 keyAscii(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() != 1 || text.at(0).unicode() > 0xFF)
+        return 0;
+    return qint16(text.at(0).unicode());
+}
+
+} // namespace
+
+Check::Check(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedHeight(Twips::toPixels(HeightTwips));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    updateHandPointer();
+}
+
+void Check::setBackColor(quint32 colour)
+{
+    const bool changed = colour != m_backColor;
+    m_backColor = colour;
+    update();
+    if (changed)
+        emit BackColorChanged(colour);
+    emit propertyChanged(QStringLiteral("BackColor"));
+}
+
+void Check::setForeColor(quint32 colour)
+{
+    const bool changed = colour != m_foreColor;
+    m_foreColor = colour;
+    update();
+    if (changed)
+        emit ForeColorChanged(colour);
+    emit propertyChanged(QStringLiteral("ForeColor"));
+}
+
+void Check::Refresh()
+{
+    repaint();
+}
+
+void Check::setCaption(const QString &caption)
+{
+    const bool changed = caption != m_caption;
+    m_caption = caption;
+    updateGeometry();
+    update();
+    if (changed)
+        emit CaptionChanged(caption);
+    emit propertyChanged(QStringLiteral("Caption"));
+}
+
+void Check::setCheckBackColor(quint32 colour)
+{
+    const bool changed = colour != m_checkBackColor;
+    m_checkBackColor = colour;
+    update();
+    if (changed)
+        emit CheckBackColorChanged(colour);
+    emit propertyChanged(QStringLiteral("CheckBackColor"));
+}
+
+void Check::setValue(int value)
+{
+    const bool changed = value != m_value;
+    m_value = value;
+    update();
+    if (changed)
+        emit ValueChanged(value);
+    emit propertyChanged(QStringLiteral("Value"));
+}
+
+void Check::InitProperties()
+{
+    m_value = 0;
+    update();
+}
+
+void Check::ReadProperties(const PropertyBag &bag)
+{
+    m_backColor = bag.ReadProperty(QStringLiteral("BackColor"), SystemColor::ButtonFace).toUInt();
+    m_foreColor = bag.ReadProperty(QStringLiteral("ForeColor"), SystemColor::ButtonText).toUInt();
+    setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
+    // Without a saved font the control keeps following its container's.
+    if (bag.contains(QStringLiteral("Font")))
+        setFont(bag.ReadProperty(QStringLiteral("Font")).value<QFont>());
+    m_caption = bag.ReadProperty(QStringLiteral("Caption"), QStringLiteral("Caption")).toString();
+    m_checkBackColor = bag.ReadProperty(QStringLiteral("CheckBackColor"), 0x00FFFFFFu).toUInt();
+    m_value = bag.ReadProperty(QStringLiteral("Value"), 0).toInt();
+    updateGeometry();
+    update();
+}
+
+void Check::WriteProperties(PropertyBag &bag) const
+{
+    bag.WriteProperty(QStringLiteral("BackColor"), m_backColor, SystemColor::ButtonFace);
+    bag.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, SystemColor::ButtonText);
+    bag.WriteProperty(QStringLiteral("Enabled"), m_ownEnabled, true);
+    bag.WriteProperty(QStringLiteral("Font"), font(), containerFont());
+    bag.WriteProperty(QStringLiteral("Caption"), m_caption, QStringLiteral("Caption"));
+    bag.WriteProperty(QStringLiteral("CheckBackColor"), m_checkBackColor, 0x00FFFFFFu);
+    bag.WriteProperty(QStringLiteral("Value"), m_value, 0);
+}
+
+QSize Check::sizeHint() const
+{
+    return {CaptionRect.left() + fontMetrics().horizontalAdvance(m_caption) + 2,
+            Twips::toPixels(HeightTwips)};
+}
+
+void Check::paintEvent(QPaintEvent *)
+{
+    // Drawn from the control's own colours only, so that a disabled box looks the same.
+    QPainter painter(this);
+    painter.fillRect(rect(), SystemColor::toQColor(m_backColor));
+    painter.fillRect(BoxRect, SystemColor::toQColor(m_checkBackColor));
+    if (m_value == 1) {
+        painter.save();
+        painter.setClipRect(BoxRect);
+        painter.fillPath(checkMark(), SystemColor::toQColor(SystemColor::ButtonText));
+        painter.restore();
+    }
+    painter.setFont(font());
+    painter.setPen(SystemColor::toQColor(m_foreColor));
+    const QRect caption(CaptionRect.left(), CaptionRect.top(), width() - CaptionRect.left(),
+                        CaptionRect.height());
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+}
+
+void Check::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_clickArmed = true;
+    emit MouseDown(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
+                   float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
+                   float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
+}
+
+void Check::mouseMoveEvent(QMouseEvent *event)
+{
+    emit MouseMove(MouseArgs::buttonMask(event->buttons()), MouseArgs::shiftMask(event->modifiers()),
+                   float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
+                   float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
+}
+
+void Check::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit MouseUp(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
+                 float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
+                 float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
+    if (event->button() != Qt::LeftButton || !m_clickArmed)
+        return;
+    m_clickArmed = false;
+    if (rect().contains(event->position().toPoint()))
+        MaskLabel_Click();
+}
+
+void Check::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    // The second press of a double click toggles nothing, and its release makes no click.
+    m_clickArmed = false;
+    emit DblClick();
+}
+
+void Check::keyPressEvent(QKeyEvent *event)
+{
+    emit KeyDown(keyCode(event), MouseArgs::shiftMask(event->modifiers()));
+    if (const qint16 ascii = keyAscii(event))
+        emit KeyPress(ascii);
+    QWidget::keyPressEvent(event);
+}
+
+void Check::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        emit KeyUp(keyCode(event), MouseArgs::shiftMask(event->modifiers()));
+    QWidget::keyReleaseEvent(event);
+}
+
+void Check::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        m_clickArmed = false;
+        // Only the control's own setting is its Enabled property, not a disabled container.
+        const bool ownEnabled = !testAttribute(Qt::WA_ForceDisabled);
+        if (ownEnabled != m_ownEnabled) {
+            m_ownEnabled = ownEnabled;
+            emit EnabledChanged(ownEnabled);
+            emit propertyChanged(QStringLiteral("Enabled"));
+        }
+    } else if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        if (testAttribute(Qt::WA_SetFont)) {
+            emit FontChanged(font());
+            emit propertyChanged(QStringLiteral("Font"));
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void Check::showEvent(QShowEvent *event)
+{
+    updateHandPointer();
+    QWidget::showEvent(event);
+}
+
+void Check::MaskLabel_Click()
+{
+    // Computed without overflow: any stored value toggles, 0 and 1 into each other.
+    setValue(int(1u - unsigned(m_value)));
+    emit Click();
+}
+
+void Check::updateHandPointer()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, m_pointerPixelRatio))
+        return;
+    m_pointerPixelRatio = ratio;
+    setCursor(SvgPicture(QStringLiteral(":/noxaro/cursors/hand.svg")).cursor(ratio, HandHotSpot));
+}
+
+QFont Check::containerFont() const
+{
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}

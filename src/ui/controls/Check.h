@@ -1,3 +1,107 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "SystemColor.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class PropertyBag;
+
+// A one-line check box in the program's own colours: an 11 x 11-pixel box on the left, the
+// caption to its right. The whole surface is one click target with a hand pointer; a click
+// toggles Value between 0 and 1 and then raises Click. No key toggles it, and disabling it
+// stops all mouse input without changing its look. It is always 225 twips (15 pixels) high.
+class Check : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(QFont Font READ font WRITE setFont NOTIFY FontChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(quint32 CheckBackColor READ CheckBackColor WRITE setCheckBackColor NOTIFY CheckBackColorChanged)
+    Q_PROPERTY(int Value READ Value WRITE setValue NOTIFY ValueChanged)
+
+public:
+    explicit Check(QWidget *parent = nullptr);
+
+    // Gibt die Hintergrundfarbe zurück, die verwendet wird, um Text und Grafik in einem Objekt
+    // anzuzeigen, oder legt diese fest.
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 colour);
+    // Gibt die Vordergrundfarbe zurück, die zum Anzeigen von Text und Grafiken in einem Objekt
+    // verwendet wird, oder legt diese fest.
+    quint32 ForeColor() const { return m_foreColor; }
+    void setForeColor(quint32 colour);
+    // Enabled is QWidget's enabled state and Font QWidget's font; both report their change.
+
+    // Erzwingt eine vollständige Neudarstellung eines Objekts.
+    void Refresh();
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    // Colour of the box.
+    quint32 CheckBackColor() const { return m_checkBackColor; }
+    void setCheckBackColor(quint32 colour);
+    // 1 shows the check mark; any other value an empty box.
+    int Value() const { return m_value; }
+    void setValue(int value);
+
+    void InitProperties();
+    void ReadProperties(const PropertyBag &bag);
+    void WriteProperties(PropertyBag &bag) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(qint16 KeyCode, qint16 Shift);
+    void KeyPress(qint16 KeyAscii);
+    void KeyUp(qint16 KeyCode, qint16 Shift);
+    // Positions are in twips from a point 60 twips left of and 90 twips above the control.
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+
+    void BackColorChanged(quint32 colour);
+    void ForeColorChanged(quint32 colour);
+    void EnabledChanged(bool enabled);
+    void FontChanged(const QFont &font);
+    void CaptionChanged(const QString &caption);
+    void CheckBackColorChanged(quint32 colour);
+    void ValueChanged(int value);
+    // Raised by every property setter with the property's saved name.
+    void propertyChanged(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void MaskLabel_Click();
+    void updateHandPointer();
+    QFont containerFont() const;
+
+    quint32 m_backColor = SystemColor::ButtonFace;
+    quint32 m_foreColor = SystemColor::ButtonText;
+    QString m_caption = QStringLiteral("Caption");
+    quint32 m_checkBackColor = 0x00FFFFFF;
+    int m_value = 0;
+
+    // Set by a left press on the control; a release over it then makes a click.
+    bool m_clickArmed = false;
+    // The enabled state set on the control itself, as opposed to one inherited from a container.
+    bool m_ownEnabled = true;
+    qreal m_pointerPixelRatio = 0;
+};
