@@ -1,2 +1,491 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Feld.h"
+
+#include "KeyArgs.h"
+#include "MouseArgs.h"
+#include "PropertyBag.h"
+#include "SystemColor.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <utility>
+
+namespace {
+// The X and the O are fixed in twips and do not follow the cell's size: they sit centred in a
+// cell of the default 975 × 975.
+constexpr int DefaultSizeTwips = 975;
+const QLineF Line1(120, 120, 855, 855);
+const QLineF Line2(120, 855, 855, 120);
+const QRectF ShapeBox(120, 120, 735, 735);
+constexpr double MarkPenPixels = 10;
+constexpr int FullLevel = 255;
+constexpr std::chrono::milliseconds AnimationTick{10};
+
+// The standard pointer shapes by MousePointer number; 0 is the default and 99 the custom picture.
+constexpr Qt::CursorShape PointerShapes[] = {
+    Qt::ArrowCursor,      // 1 arrow
+    Qt::CrossCursor,      // 2 cross
+    Qt::IBeamCursor,      // 3 I-beam
+    Qt::ArrowCursor,      // 4 icon
+    Qt::SizeAllCursor,    // 5 size
+    Qt::SizeBDiagCursor,  // 6 size NE SW
+    Qt::SizeVerCursor,    // 7 size N S
+    Qt::SizeFDiagCursor,  // 8 size NW SE
+    Qt::SizeHorCursor,    // 9 size W E
+    Qt::UpArrowCursor,    // 10 up arrow
+    Qt::WaitCursor,       // 11 hourglass
+    Qt::ForbiddenCursor,  // 12 no drop
+    Qt::BusyCursor,       // 13 arrow and hourglass
+    Qt::WhatsThisCursor,  // 14 arrow and question mark
+    Qt::SizeAllCursor,    // 15 size all
+};
+
+// The pixels an outline line covers: one pixel thick, from its start up to but not including
+// its end, the way the classic line drawing leaves out the last point. The bottom edge runs one
+// pixel further than the others to cover the corner that the right edge leaves out.
+QRectF outlineBand(const QLineF &twips)
+{
+    const QPointF from = twips.p1() / Twips::PerPixel;
+    const QPointF to = twips.p2() / Twips::PerPixel;
+    if (from.y() == to.y())
+        return {from.x(), from.y(), to.x() - from.x(), 1};
+    return {from.x(), from.y(), 1, to.y() - from.y()};
+}
+} // namespace
+
+Feld::Feld(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (QTimer *timer : {&X_Timer, &O_Timer, &invX_Timer, &invO_Timer})
+        timer->setInterval(AnimationTick);
+    connect(&X_Timer, &QTimer::timeout, this, &Feld::X_Timer_Timer);
+    connect(&O_Timer, &QTimer::timeout, this, &Feld::O_Timer_Timer);
+    connect(&invX_Timer, &QTimer::timeout, this, &Feld::invX_Timer_Timer);
+    connect(&invO_Timer, &QTimer::timeout, this, &Feld::invO_Timer_Timer);
+    resize(sizeHint());
+}
+
+QSize Feld::sizeHint() const
+{
+    return Twips::rect(0, 0, DefaultSizeTwips, DefaultSizeTwips).size();
+}
+
+void Feld::InverseEffect()
+{
+    if (m_oShown) {
+        m_oLevel = FullLevel;
+        invO_Timer.start();
+    } else if (m_xShown) {
+        m_xLevel = FullLevel;
+        invX_Timer.start();
+    }
+}
+
+void Feld::setBackColor(quint32 colour)
+{
+    m_backColor = colour;
+    update();
+    emit BackColorChanged(colour);
+    emit propertyChanged(QStringLiteral("BackColor"));
+}
+
+void Feld::setMouseIcon(const QPixmap &icon)
+{
+    m_mouseIcon = icon;
+    applyPointer();
+    emit MouseIconChanged(icon);
+    emit propertyChanged(QStringLiteral("MouseIcon"));
+}
+
+void Feld::setMousePointer(qint16 pointer)
+{
+    m_mousePointer = pointer;
+    applyPointer();
+    emit MousePointerChanged(pointer);
+    emit propertyChanged(QStringLiteral("MousePointer"));
+}
+
+void Feld::setValue(Mark value)
+{
+    // No test for an unchanged value: writing the same mark replays its animation, which the
+    // winner display and the redraw after a panel closes rely on.
+    m_value = value;
+    emit ValueChanged(value);
+    emit propertyChanged(QStringLiteral("Value"));
+    ShowMark(m_value);
+}
+
+bool Feld::Enabled() const
+{
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Feld::setEnabled(bool enabled)
+{
+    QWidget::setEnabled(enabled);
+    emit EnabledChanged(enabled);
+    emit propertyChanged(QStringLiteral("Enabled"));
+}
+
+void Feld::setEffektDelay(qint16 delay)
+{
+    m_effektDelay = delay;
+    emit EffektDelayChanged(delay);
+    emit propertyChanged(QStringLiteral("EffektDelay"));
+}
+
+void Feld::setShowHelp(Mark mark)
+{
+    m_showHelp = mark;
+    emit ShowHelpChanged(mark);
+    emit propertyChanged(QStringLiteral("ShowHelp"));
+}
+
+void Feld::InitProperties()
+{
+    setValue(Marks::Empty);
+    setEffektDelay(DefaultEffektDelay);
+    setShowHelp(Marks::Empty);
+    m_outlineVisible = true;
+    update();
+}
+
+void Feld::ReadProperties(const PropertyBag &bag)
+{
+    setBackColor(bag.ReadProperty(QStringLiteral("BackColor"), 0u).value<quint32>());
+    setMouseIcon(bag.ReadProperty(QStringLiteral("MouseIcon")).value<QPixmap>());
+    setMousePointer(qint16(bag.ReadProperty(QStringLiteral("MousePointer"), DefaultPointer).toInt()));
+    // The restored mark is only held; it shows when Value is next written.
+    m_value = Mark(bag.ReadProperty(QStringLiteral("Value"), Marks::Empty).toInt());
+    emit ValueChanged(m_value);
+    emit propertyChanged(QStringLiteral("Value"));
+    setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
+    setEffektDelay(qint16(bag.ReadProperty(QStringLiteral("EffektDelay"), DefaultEffektDelay).toInt()));
+    setShowHelp(Mark(bag.ReadProperty(QStringLiteral("ShowHelp"), Marks::Empty).toInt()));
+    // Restored cells are the ones in play, and the board's grid shows between them instead.
+    m_outlineVisible = false;
+    update();
+}
+
+void Feld::WriteProperties(PropertyBag &bag) const
+{
+    bag.WriteProperty(QStringLiteral("BackColor"), QVariant::fromValue(m_backColor),
+                      QVariant::fromValue(quint32(0)));
+    // A picture has no value to compare with the default "none": it is written when present.
+    if (!m_mouseIcon.isNull())
+        bag.WriteProperty(QStringLiteral("MouseIcon"), m_mouseIcon);
+    bag.WriteProperty(QStringLiteral("MousePointer"), QVariant::fromValue(m_mousePointer),
+                      QVariant::fromValue(DefaultPointer));
+    bag.WriteProperty(QStringLiteral("Value"), QVariant::fromValue(m_value),
+                      QVariant::fromValue(Marks::Empty));
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
+    bag.WriteProperty(QStringLiteral("EffektDelay"), QVariant::fromValue(m_effektDelay),
+                      QVariant::fromValue(DefaultEffektDelay));
+    bag.WriteProperty(QStringLiteral("ShowHelp"), QVariant::fromValue(m_showHelp),
+                      QVariant::fromValue(Marks::Empty));
+}
+
+void Feld::X_Timer_Timer()
+{
+    m_xLevel += drawStep();
+    if (m_xLevel > FullLevel) {
+        m_xLevel = FullLevel;
+        X_Timer.stop();
+    }
+    colourX(m_xLevel);
+    // The strokes keep their full colour; the next drawing starts from black.
+    if (!X_Timer.isActive())
+        m_xLevel = 0;
+}
+
+void Feld::O_Timer_Timer()
+{
+    m_oLevel += drawStep();
+    if (m_oLevel > FullLevel) {
+        m_oLevel = FullLevel;
+        O_Timer.stop();
+    }
+    colourO(m_oLevel);
+    if (!O_Timer.isActive())
+        m_oLevel = 0;
+}
+
+void Feld::invX_Timer_Timer()
+{
+    m_xLevel -= drawStep();
+    if (m_xLevel < 0) {
+        m_xLevel = 0;
+        invX_Timer.stop();
+    }
+    colourX(m_xLevel);
+    // 255 tells the next ShowMark that the mark is black and must be drawn from black.
+    if (!invX_Timer.isActive())
+        m_xLevel = FullLevel;
+}
+
+void Feld::invO_Timer_Timer()
+{
+    m_oLevel -= drawStep();
+    if (m_oLevel < 0) {
+        m_oLevel = 0;
+        invO_Timer.stop();
+    }
+    colourO(m_oLevel);
+    if (!invO_Timer.isActive())
+        m_oLevel = FullLevel;
+}
+
+bool Feld::isPointerOverSelf() const
+{
+    const QWidget *under = QApplication::widgetAt(QCursor::pos());
+    return under == this || isAncestorOf(under);
+}
+
+void Feld::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SystemColor::toQColor(m_backColor));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
+    const double penTwips = Twips::fromPixels(MarkPenPixels);
+    if (m_xShown) {
+        painter.setPen(QPen(SystemColor::toQColor(m_strokeColor), penTwips, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(Line1);
+        painter.drawLine(Line2);
+    }
+    if (m_oShown) {
+        painter.setPen(QPen(SystemColor::toQColor(m_circleColor), penTwips));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(ShapeBox);
+    }
+    painter.restore();
+
+    if (m_outlineVisible) {
+        const QColor lineColour = palette().color(QPalette::WindowText);
+        for (const QLineF &line : m_frame)
+            painter.fillRect(outlineBand(line), lineColour);
+    }
+}
+
+void Feld::resizeEvent(QResizeEvent *)
+{
+    const double w = Twips::fromPixels(width());
+    const double h = Twips::fromPixels(height());
+    const double p = Twips::PerPixel;
+    m_frame = {QLineF(0, 0, w - p, 0), QLineF(0, 0, 0, h - p), QLineF(w - p, 0, w - p, h - p),
+               QLineF(0, h - p, w, h - p)};
+    // Mask always covers the whole cell, so it needs no placing of its own.
+    emit Resize();
+}
+
+void Feld::mousePressEvent(QMouseEvent *event)
+{
+    const qint16 button = MouseArgs::buttonMask(event->button());
+    if (button == 0)
+        return;
+    m_pressed |= event->button();
+    emitMouse(&Feld::MouseDown, button, *event);
+}
+
+void Feld::mouseReleaseEvent(QMouseEvent *event)
+{
+    const qint16 button = MouseArgs::buttonMask(event->button());
+    if (button == 0)
+        return;
+    const bool pressedHere = m_pressed.testFlag(event->button());
+    m_pressed.setFlag(event->button(), false);
+    bool endsDoubleClick = false;
+    if (event->button() == Qt::LeftButton)
+        endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
+
+    // The hover grab must end with the click: once a mark stands here the pointer moves over
+    // Mask, and a grab kept until the pointer leaves would hide that mark as a preview.
+    if (mouseGrabber() == this)
+        releaseMouse();
+    emitMouse(&Feld::MouseUp, button, *event);
+
+    const bool clickButton = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    if (pressedHere && clickButton && !endsDoubleClick && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void Feld::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a left double click becomes DblClick, and its release a MouseUp
+    // without Click; other buttons count their second press as an ordinary one.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    m_pressed |= Qt::LeftButton;
+    m_releaseEndsDoubleClick = true;
+    emit DblClick();
+}
+
+void Feld::mouseMoveEvent(QMouseEvent *event)
+{
+    // Mask covers the whole cell; outside it only the hover grab brings moves here, and those
+    // belong to the hover tracking. A drag that began on Mask stays with Mask.
+    const bool overMask =
+        m_maskShown && (rect().contains(event->position().toPoint()) || mouseGrabber() != this);
+    if (overMask)
+        emitMouse(&Feld::MouseMove, MouseArgs::buttonMask(event->buttons()), *event);
+    else
+        trackHover(*event);
+}
+
+void Feld::keyPressEvent(QKeyEvent *event)
+{
+    const qint16 shift = MouseArgs::shiftMask(event->modifiers());
+    if (const qint16 code = KeyArgs::keyCode(*event))
+        emit KeyDown(code, shift);
+    if (const qint16 ascii = KeyArgs::keyAscii(*event))
+        emit KeyPress(ascii);
+    event->accept();
+}
+
+void Feld::keyReleaseEvent(QKeyEvent *event)
+{
+    // Qt reports a held key as repeated release-press pairs; only the real release is a KeyUp.
+    if (!event->isAutoRepeat()) {
+        if (const qint16 code = KeyArgs::keyCode(*event))
+            emit KeyUp(code, MouseArgs::shiftMask(event->modifiers()));
+    }
+    event->accept();
+}
+
+void Feld::ShowMark(Mark v)
+{
+    // 255 is left behind only by an inverse fade: a mark drawn after one starts from black.
+    if (m_xLevel == FullLevel)
+        m_xLevel = 0;
+    if (m_oLevel == FullLevel)
+        m_oLevel = 0;
+    colourX(m_xLevel);
+    colourO(m_oLevel);
+
+    switch (v) {
+    case Marks::Empty:
+        // Hidden at once; a drawing still running finishes unseen.
+        m_maskShown = false;
+        m_oShown = false;
+        m_xShown = false;
+        break;
+    case Marks::X:
+        m_maskShown = true;
+        m_oShown = false;
+        O_Timer.stop();
+        m_xShown = true;
+        X_Timer.start();
+        break;
+    case Marks::O:
+        m_maskShown = true;
+        m_xShown = false;
+        X_Timer.stop();
+        m_oShown = true;
+        O_Timer.start();
+        break;
+    default:
+        break;
+    }
+    applyPointer();
+    update();
+}
+
+void Feld::ShowPreview()
+{
+    // A drawing left running by an emptied cell would otherwise brighten the dim preview to
+    // full colour, so that the empty cell looked taken.
+    if (m_showHelp == Marks::X) {
+        X_Timer.stop();
+        m_xShown = true;
+        colourX(PreviewLevel);
+        m_xLevel = PreviewLevel;
+    } else if (m_showHelp == Marks::O) {
+        O_Timer.stop();
+        m_oShown = true;
+        colourO(PreviewLevel);
+        m_oLevel = PreviewLevel;
+    }
+}
+
+void Feld::HidePreview()
+{
+    if (m_showHelp == Marks::X) {
+        m_xShown = false;
+        colourX(0);
+        m_xLevel = 0;
+    } else if (m_showHelp == Marks::O) {
+        m_oShown = false;
+        colourO(0);
+        m_oLevel = 0;
+    }
+}
+
+void Feld::trackHover(const QMouseEvent &event)
+{
+    if (isPointerOverSelf()) {
+        if (mouseGrabber() == this)
+            return;
+        grabMouse();
+        emit MouseOver();
+        ShowPreview();
+    } else {
+        releaseMouse();
+        emit MouseOut();
+        HidePreview();
+        emitMouse(&Feld::MouseMove, MouseArgs::buttonMask(event.buttons()), event);
+    }
+}
+
+void Feld::colourX(int level)
+{
+    m_strokeColor = quint32(level);
+    update();
+}
+
+void Feld::colourO(int level)
+{
+    m_circleColor = quint32(level) << 16;
+    update();
+}
+
+int Feld::drawStep() const
+{
+    // A delay of 260 or more would give a step of zero or less and an animation that never
+    // ends; the slowest pace is one level per tick.
+    return std::max(1, 260 - int(m_effektDelay));
+}
+
+void Feld::applyPointer()
+{
+    // The pointer shape belongs to Mask: it applies only while the cell shows a mark.
+    const bool standard = m_mousePointer >= 1 && m_mousePointer <= qint16(std::size(PointerShapes));
+    if (m_maskShown && standard)
+        setCursor(PointerShapes[m_mousePointer - 1]);
+    else if (m_maskShown && m_mousePointer == CustomPointer && !m_mouseIcon.isNull())
+        setCursor(QCursor(m_mouseIcon));
+    else
+        unsetCursor();
+}
+
+void Feld::emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 button,
+                     const QMouseEvent &event)
+{
+    const QPointF at = event.position() * Twips::PerPixel;
+    emit(this->*signal)(button, MouseArgs::shiftMask(event.modifiers()), float(at.x()), float(at.y()));
+}

@@ -1,3 +1,169 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "Cell.h"
+
+#include <QLineF>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class PropertyBag;
+
+// One square of the board: draws the X and the O with their colour animations, previews the
+// human's mark while the pointer rests over the empty cell and reports clicks and keys to its
+// host. It decides nothing about the game and shows whatever Value it is given.
+class Feld : public QWidget, public Cell
+{
+    Q_OBJECT
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+    Q_PROPERTY(qint16 Value READ Value WRITE setValue NOTIFY ValueChanged)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(qint16 EffektDelay READ EffektDelay WRITE setEffektDelay NOTIFY EffektDelayChanged)
+    Q_PROPERTY(qint16 ShowHelp READ ShowHelp WRITE setShowHelp NOTIFY ShowHelpChanged)
+    Q_PROPERTY(int Index READ Index WRITE setIndex)
+
+public:
+    // MousePointer numbers with a meaning of their own; 1 to 15 name the standard shapes.
+    static constexpr qint16 DefaultPointer = 0;
+    static constexpr qint16 CustomPointer = 99;
+    static constexpr qint16 DefaultEffektDelay = 235;
+    // The preview draws the mark at half strength.
+    static constexpr int PreviewLevel = 128;
+
+    explicit Feld(QWidget *parent = nullptr);
+
+    // Starts fading the shown mark to black; the O is looked at first.
+    void InverseEffect();
+
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 colour) override;
+    QPixmap MouseIcon() const { return m_mouseIcon; }
+    void setMouseIcon(const QPixmap &icon);
+    qint16 MousePointer() const { return m_mousePointer; }
+    void setMousePointer(qint16 pointer);
+    Mark Value() const override { return m_value; }
+    void setValue(Mark value) override;
+    // The cell's own enabled flag; a disabled cell takes no mouse or keyboard input. The setter
+    // hides QWidget's so that it can report the change; call it on a Feld, not a QWidget.
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+    qint16 EffektDelay() const { return m_effektDelay; }
+    void setEffektDelay(qint16 delay) override;
+    Mark ShowHelp() const { return m_showHelp; }
+    void setShowHelp(Mark mark) override;
+    // The cell's place in the board's array, 1 to 9; 0 for a cell on its own.
+    int Index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    // Lifecycle of the saved properties: a fresh cell, or one restored from its host's layout.
+    void InitProperties();
+    void ReadProperties(const PropertyBag &bag);
+    void WriteProperties(PropertyBag &bag) const;
+
+    // Tick handlers of the four 10 ms animation timers.
+    void X_Timer_Timer();
+    void O_Timer_Timer();
+    void invX_Timer_Timer();
+    void invO_Timer_Timer();
+
+    // What is on screen, for the host's and the tests' eyes.
+    int XLevel() const { return m_xLevel; }
+    int OLevel() const { return m_oLevel; }
+    bool isXTimerRunning() const { return X_Timer.isActive(); }
+    bool isOTimerRunning() const { return O_Timer.isActive(); }
+    bool isInvXTimerRunning() const { return invX_Timer.isActive(); }
+    bool isInvOTimerRunning() const { return invO_Timer.isActive(); }
+    bool isMaskShown() const { return m_maskShown; }
+    bool isXShown() const { return m_xShown; }
+    bool isOShown() const { return m_oShown; }
+    // Colours 0x00BBGGRR of the X's strokes and of the O's circle.
+    quint32 strokeColor() const { return m_strokeColor; }
+    quint32 circleColor() const { return m_circleColor; }
+    bool isOutlineVisible() const { return m_outlineVisible; }
+    // Frame(0) top, (1) left, (2) right, (3) bottom edge, in twips.
+    QLineF frameLine(int i) const { return m_frame.at(std::size_t(i)); }
+
+    QSize sizeHint() const override;
+
+signals:
+    void Resize();
+    void Click();
+    void DblClick();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void KeyDown(qint16 KeyCode, qint16 Shift);
+    void KeyPress(qint16 KeyAscii);
+    void KeyUp(qint16 KeyCode, qint16 Shift);
+    void MouseOver();
+    void MouseOut();
+
+    void BackColorChanged(quint32 colour);
+    void MouseIconChanged(const QPixmap &icon);
+    void MousePointerChanged(qint16 pointer);
+    void ValueChanged(qint16 value);
+    void EnabledChanged(bool enabled);
+    void EffektDelayChanged(qint16 delay);
+    void ShowHelpChanged(qint16 mark);
+    // Raised by every property setter with the property's saved name ("BackColor", …).
+    void propertyChanged(const QString &name);
+
+protected:
+    // Whether the widget under the pointer's screen position is this cell (or a part of it).
+    virtual bool isPointerOverSelf() const;
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void ShowMark(Mark v);
+    void ShowPreview();
+    void HidePreview();
+    void trackHover(const QMouseEvent &event);
+    void colourX(int level);
+    void colourO(int level);
+    int drawStep() const;
+    void applyPointer();
+    void emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 button,
+                   const QMouseEvent &event);
+
+    quint32 m_backColor = 0;
+    QPixmap m_mouseIcon;
+    qint16 m_mousePointer = DefaultPointer;
+    Mark m_value = Marks::Empty;
+    qint16 m_effektDelay = DefaultEffektDelay;
+    Mark m_showHelp = Marks::Empty;
+    int m_index = 0;
+
+    int m_xLevel = 0;
+    int m_oLevel = 0;
+    quint32 m_strokeColor = 0;
+    quint32 m_circleColor = 0;
+    bool m_xShown = false;
+    bool m_oShown = false;
+    bool m_maskShown = false;
+    bool m_outlineVisible = true;
+    std::array<QLineF, 4> m_frame;
+
+    // Buttons pressed on this cell; a release only clicks when its press came here.
+    Qt::MouseButtons m_pressed;
+    // The release that ends a double click raises MouseUp but no second Click.
+    bool m_releaseEndsDoubleClick = false;
+
+    QTimer X_Timer;
+    QTimer O_Timer;
+    QTimer invX_Timer;
+    QTimer invO_Timer;
+};
