@@ -4,6 +4,7 @@
 
 #include "KeyArgs.h"
 #include "MouseArgs.h"
+#include "PointerShape.h"
 #include "PropertyBag.h"
 #include "SystemColor.h"
 #include "Twips.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -29,25 +29,6 @@ const QRectF ShapeBox(120, 120, 735, 735);
 constexpr double MarkPenPixels = 10;
 constexpr int FullLevel = 255;
 constexpr std::chrono::milliseconds AnimationTick{10};
-
-// The standard pointer shapes by MousePointer number; 0 is the default and 99 the custom picture.
-constexpr Qt::CursorShape PointerShapes[] = {
-    Qt::ArrowCursor,      // 1 arrow
-    Qt::CrossCursor,      // 2 cross
-    Qt::IBeamCursor,      // 3 I-beam
-    Qt::ArrowCursor,      // 4 icon
-    Qt::SizeAllCursor,    // 5 size
-    Qt::SizeBDiagCursor,  // 6 size NE SW
-    Qt::SizeVerCursor,    // 7 size N S
-    Qt::SizeFDiagCursor,  // 8 size NW SE
-    Qt::SizeHorCursor,    // 9 size W E
-    Qt::UpArrowCursor,    // 10 up arrow
-    Qt::WaitCursor,       // 11 hourglass
-    Qt::ForbiddenCursor,  // 12 no drop
-    Qt::BusyCursor,       // 13 arrow and hourglass
-    Qt::WhatsThisCursor,  // 14 arrow and question mark
-    Qt::SizeAllCursor,    // 15 size all
-};
 
 // The pixels an outline line covers: one pixel thick, from its start up to but not including
 // its end, the way the classic line drawing leaves out the last point. The bottom edge runs one
@@ -474,11 +455,9 @@ int Feld::drawStep() const
 void Feld::applyPointer()
 {
     // The pointer shape belongs to Mask: it applies only while the cell shows a mark.
-    const bool standard = m_mousePointer >= 1 && m_mousePointer <= qint16(std::size(PointerShapes));
-    if (m_maskShown && standard)
-        setCursor(PointerShapes[m_mousePointer - 1]);
-    else if (m_maskShown && m_mousePointer == CustomPointer && !m_mouseIcon.isNull())
-        setCursor(QCursor(m_mouseIcon));
+    const auto shape = m_maskShown ? PointerShape::cursor(m_mousePointer, m_mouseIcon) : std::nullopt;
+    if (shape)
+        setCursor(*shape);
     else
         unsetCursor();
 }

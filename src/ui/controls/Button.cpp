@@ -3,38 +3,18 @@
 #include "Button.h"
 
 #include "MouseArgs.h"
+#include "PointerShape.h"
 #include "PropertyBag.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <iterator>
 
 namespace {
 
-constexpr int CustomPointer = 99;
 constexpr int SizeTwips = 390;
 constexpr int MouseOutIntervalMs = 10;
-
-// Pointer kinds 1 to 15 in their traditional numbering.
-constexpr Qt::CursorShape PointerShapes[] = {
-    Qt::ArrowCursor,     // 1 arrow
-    Qt::CrossCursor,     // 2 cross
-    Qt::IBeamCursor,     // 3 I-beam
-    Qt::ArrowCursor,     // 4 icon
-    Qt::SizeAllCursor,   // 5 size
-    Qt::SizeBDiagCursor, // 6 size NE SW
-    Qt::SizeVerCursor,   // 7 size N S
-    Qt::SizeFDiagCursor, // 8 size NW SE
-    Qt::SizeHorCursor,   // 9 size W E
-    Qt::UpArrowCursor,   // 10 up arrow
-    Qt::WaitCursor,      // 11 hourglass
-    Qt::ForbiddenCursor, // 12 no drop
-    Qt::BusyCursor,      // 13 arrow and hourglass
-    Qt::WhatsThisCursor, // 14 arrow and question mark
-    Qt::SizeAllCursor,   // 15 size all
-};
 
 float toTwips(qreal pixels)
 {
@@ -295,10 +275,8 @@ void Button::showPicture(const SvgPicture &picture)
 
 void Button::applyPointer()
 {
-    if (m_mousePointer == CustomPointer && !m_mouseIcon.isNull())
-        setCursor(m_mouseIcon.cursor(devicePixelRatioF()));
-    else if (m_mousePointer >= 1 && m_mousePointer <= qint16(std::size(PointerShapes)))
-        setCursor(PointerShapes[m_mousePointer - 1]);
+    if (const auto shape = PointerShape::cursor(m_mousePointer, m_mouseIcon.pixmap(devicePixelRatioF())))
+        setCursor(*shape);
     else
         unsetCursor();
 }

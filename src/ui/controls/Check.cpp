@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Check.h"
 
+#include "KeyArgs.h"
 #include "MouseArgs.h"
 #include "PropertyBag.h"
 #include "SvgPicture.h"
@@ -36,52 +37,6 @@ QPainterPath checkMark()
     path.addPolygon(outline.translated(BoxRect.topLeft() + QPoint(2, 2)));
     path.closeSubpath();
     return path;
-}
-
-// Key codes as the controls report them: the traditional virtual-key numbers, which agree with
-// Qt's codes for letters, digits and space. Other character keys report their character,
-// keys without a number here report 0.
-qint16 keyCode(const QKeyEvent *event)
-{
-    const int key = event->key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)
-        || key == Qt::Key_Space)
-        return qint16(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return qint16(0x70 + key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0x09;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_CapsLock: return 0x14;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    default: return key < 0x100 ? qint16(key) : qint16(0);
-    }
-}
-
-// The character of a typed key in the 8-bit range, or 0 when the key types none.
-qint16 keyAscii(const QKeyEvent *event)
-{
-    const QString text = event->text();
-    if (text.size() != 1 || text.at(0).unicode() > 0xFF)
-        return 0;
-    return qint16(text.at(0).unicode());
 }
 
 } // namespace
@@ -249,8 +204,8 @@ void Check::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Check::keyPressEvent(QKeyEvent *event)
 {
-    emit KeyDown(keyCode(event), MouseArgs::shiftMask(event->modifiers()));
-    if (const qint16 ascii = keyAscii(event))
+    emit KeyDown(KeyArgs::keyCode(*event), MouseArgs::shiftMask(event->modifiers()));
+    if (const qint16 ascii = KeyArgs::keyAscii(*event))
         emit KeyPress(ascii);
     QWidget::keyPressEvent(event);
 }
@@ -258,7 +213,7 @@ void Check::keyPressEvent(QKeyEvent *event)
 void Check::keyReleaseEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat())
-        emit KeyUp(keyCode(event), MouseArgs::shiftMask(event->modifiers()));
+        emit KeyUp(KeyArgs::keyCode(*event), MouseArgs::shiftMask(event->modifiers()));
     QWidget::keyReleaseEvent(event);
 }
 

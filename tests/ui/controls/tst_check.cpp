@@ -348,6 +348,11 @@ void CheckTest::keysArePassedOnAndDoNotToggle_data()
                             << QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"};
     QTest::newRow("left arrow") << char(0) << Qt::Key_Left << none
                                 << QStringList{"KeyDown 37 0", "KeyUp 37 0"};
+    // Punctuation reports its key's code, not its character's number, which is Insert's.
+    QTest::newRow("minus") << '-' << Qt::Key_unknown << none
+                           << QStringList{"KeyDown 189 0", "KeyPress 45", "KeyUp 189 0"};
+    QTest::newRow("keypad 7") << char(0) << Qt::Key_7 << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                              << QStringList{"KeyDown 103 0", "KeyPress 55", "KeyUp 103 0"};
     QTest::newRow("ctrl+F2") << char(0) << Qt::Key_F2 << Qt::KeyboardModifiers(Qt::ControlModifier)
                              << QStringList{"KeyDown 17 2", "KeyDown 113 2", "KeyUp 113 2", "KeyUp 17 0"};
 }

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Noxaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+class QKeyEvent;
+
+// The arguments the controls' key events carry, converted from Qt's key events.
+namespace KeyArgs {
+// The classic virtual-key code of the event's key (65 for A, 13 for Return, 112 for F1,
+// 103 for keypad 7, 189 for the minus key …), 0 for keys that have none. A character key
+// without a code of its own reports 0, never its character: many characters share their
+// number with a named key ('%' with the left arrow, '-' with Insert).
+qint16 keyCode(const QKeyEvent &event);
+// The character code a key press types, or 0 when it types no single Latin-1 character.
+qint16 keyAscii(const QKeyEvent &event);
+} // namespace KeyArgs
