@@ -64,12 +64,18 @@ public:
     // Board and lines.
     void LoadLine(int n);
     qint16 CountMarks() const;
+    // The bitwise AND of the loaded line's three cells: its mark when all three hold the same
+    // one, else 0.
+    Mark lineMark() const;
 
     // Game flow.
     void NewGame();
     void btnX_Click();
     void btnO_Click();
     void Feld_Click(qint16 Index);
+    // A press with any other button than the right one clears RightClick: it starts a new
+    // click, so a right press whose release went elsewhere (and so raised no Click) cannot
+    // swallow it.
     void Feld_MouseDown(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void Feld_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
 
@@ -88,7 +94,8 @@ public:
     void beginFade(quint32 windowColour);
     void FormColorToBlack_Timer();
 
-    // Panel switching.
+    // Panel switching. A panel that is not set stays hidden: without panels both buttons act
+    // as the closing of the options panel, re-reading the settings and redrawing the board.
     void btnOptionen_Click();
     void btnInfo_Click();
 
@@ -98,6 +105,8 @@ public:
     QTimer FormColorToBlack;
 
 private:
+    // Hides the options panel, stores its options and applies them.
+    void closeOptions();
     void redrawBoard();
 
     std::array<Cell *, 9> m_cells;

@@ -33,6 +33,21 @@ QString OnlyDigits(const QString &text)
     return digits;
 }
 
+QString LimitDelayText(const QString &text)
+{
+    const QString digits = OnlyDigits(text);
+    if (digits.isEmpty())
+        return digits;
+    const double value = digits.toDouble();
+    if (value > 100)
+        return QStringLiteral("100");
+    // Only a stored text can be longer than the field takes; the field would cut "0007" to
+    // "000", so it shows its plain value instead.
+    if (digits.size() > DelayTextMaxLength)
+        return QString::number(qint64(value));
+    return digits;
+}
+
 double ColorRamp(double start, double end, int &step)
 {
     if (step > 255)

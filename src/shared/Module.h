@@ -18,6 +18,14 @@ qint16 RandomBetween(RandomSource &random, qint16 low, qint16 high);
 // The characters of `text` from '0' to '9', in their order; everything else is dropped.
 QString OnlyDigits(const QString &text);
 
+// The most characters the options panel's delay field takes.
+constexpr int DelayTextMaxLength = 3;
+
+// What the delay field makes of any text, typed or stored: its digits only, "100" when they
+// are worth more than 100, and a digit run longer than the field ("0007") as its plain value.
+// An empty result stands for 0. Applying it to its own result changes nothing.
+QString LimitDelayText(const QString &text);
+
 // A point on the straight line from `start` (at step 0) to `end` (at step 255), unrounded.
 // A step above 255 is cut back to 255, and the caller's variable sees the cut.
 double ColorRamp(double start, double end, int &step);

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Random.h"
 
-#include <QTime>
+#include <QDateTime>
 
 #include <bit>
+#include <chrono>
 
 namespace {
 
 constexpr std::uint64_t GoldenGamma = 0x9E3779B97F4A7C15ULL;
+constexpr long long MillisecondsPerDay = 86'400'000;
 
 // The SplitMix64 output function: a bijection that spreads every input bit over the output.
 std::uint64_t mix(std::uint64_t z)
@@ -20,9 +22,16 @@ std::uint64_t mix(std::uint64_t z)
 
 } // namespace
 
+SystemClock::SystemClock() : m_offsetSeconds(QDateTime::currentDateTime().offsetFromUtc()) {}
+
 float SystemClock::secondsSinceMidnight() const
 {
-    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    long long local = (sinceEpoch.count() + m_offsetSeconds * 1000) % MillisecondsPerDay;
+    if (local < 0)
+        local += MillisecondsPerDay;
+    return float(local) / 1000.0f;
 }
 
 TimeMixedRandom::TimeMixedRandom(const Clock &clock, std::uint64_t seed)

@@ -13,10 +13,17 @@ public:
     virtual float secondsSinceMidnight() const = 0;
 };
 
+// The local time of day. The offset from UTC is taken once at construction: asking the time-zone
+// database on every reseed would cost more than a whole simulated game, and an hour's error after
+// a daylight-saving change does not matter to a random seed.
 class SystemClock final : public Clock
 {
 public:
+    SystemClock();
     float secondsSinceMidnight() const override;
+
+private:
+    long long m_offsetSeconds;
 };
 
 // The program's one source of uniform random numbers in [0, 1). The computer opponent and the
