@@ -1,2 +1,214 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmMain.h"
+
+#include "About.h"
+#include "Button.h"
+#include "Feld.h"
+#include "Game.h"
+#include "MouseArgs.h"
+#include "Optionen.h"
+#include "PictureBox.h"
+#include "PropertyBag.h"
+#include "SetTopMost.h"
+#include "SvgPicture.h"
+#include "SystemColor.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Toolbar and board geometry in twips.
+constexpr int Margin = 75;
+constexpr int ToolbarSize = 390;
+constexpr int BoardTop = 525;
+constexpr int BoardSize = 3090;
+constexpr int CellSize = 990;
+constexpr int CellPitch = 1050;
+// The move mask is the size of the whole window including the frame the window once had;
+// the part outside the client area is simply cut off.
+constexpr int MoveMaskWidth = 3345;
+constexpr int MoveMaskHeight = 3750;
+
+constexpr qint16 LeftButton = 1;
+
+} // namespace
+
+frmMain::frmMain(const Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      m_settings(services.store),
+      m_startMove(services.startMove)
+{
+    if (!m_startMove) {
+        m_startMove = [](QWindow *window) {
+            if (window)
+                window->startSystemMove();
+        };
+    }
+    setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+    // The window paints its own background: the button-face colour shows in every gap.
+    setAutoFillBackground(true);
+
+    createControls();
+    std::array<Cell *, 9> cells{};
+    std::copy(m_feld.begin(), m_feld.end(), cells.begin());
+    m_game = std::make_unique<Game>(cells, m_settings, services.random, services.beeper);
+    m_game->setPanels(m_optionen, m_about);
+    connectControls();
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createControls()
+{
+    // Created from the bottom of the stack to the top: a later sibling lies over an earlier one.
+    m_picMoveMask = new PictureBox(this);
+    m_picMoveMask->setGeometry(Twips::rect(0, 0, MoveMaskWidth, MoveMaskHeight));
+    m_picMoveMask->installEventFilter(this);
+
+    m_picGridMask = new PictureBox(this);
+    m_picGridMask->setGeometry(Twips::rect(Margin, BoardTop, BoardSize, BoardSize));
+
+    const PropertyBag saved;
+    for (int i = 0; i < 9; ++i) {
+        auto *cell = new Feld(this);
+        cell->setIndex(i + 1);
+        // Every cell of the board is restored from its saved properties, which hides its outline.
+        cell->ReadProperties(saved);
+        cell->setGeometry(Twips::rect(Margin + CellPitch * (i % 3), BoardTop + CellPitch * (i / 3),
+                                      CellSize, CellSize));
+        m_feld[std::size_t(i)] = cell;
+    }
+
+    m_about = new About(this);
+    m_about->setGeometry(Twips::rect(Margin, BoardTop, BoardSize, BoardSize));
+    m_about->setPanelVisible(false);
+
+    m_optionen = new Optionen(m_settings, this);
+    m_optionen->setGeometry(Twips::rect(Margin, BoardTop, BoardSize, BoardSize));
+    m_optionen->setPanelVisible(false);
+
+    m_picture1 = new PictureBox(this);
+    m_picture1->setGeometry(Twips::rect(1395, Margin, 885, ToolbarSize));
+    m_picture1->setPicture(SvgPicture(QStringLiteral(":/noxaro/title.svg")));
+    m_picture1->setEnabled(false);
+
+    m_btnExit = createButton(QStringLiteral("exit"), Margin);
+    m_btnX = createButton(QStringLiteral("x"), 525);
+    m_btnO = createButton(QStringLiteral("o"), 975);
+    m_btnOptionen = createButton(QStringLiteral("optionen"), 2325);
+    m_btnInfo = createButton(QStringLiteral("info"), 2775);
+}
+
+Button *frmMain::createButton(const QString &picture, int left)
+{
+    auto *button = new Button(this);
+    button->setGeometry(Twips::rect(left, Margin, ToolbarSize, ToolbarSize));
+    const QString path = QStringLiteral(":/noxaro/buttons/%1-%2.svg");
+    button->setPictureFlat(path.arg(picture, QStringLiteral("flat")));
+    button->setPictureHover(path.arg(picture, QStringLiteral("hover")));
+    return button;
+}
+
+void frmMain::connectControls()
+{
+    Game *game = m_game.get();
+    for (Feld *cell : m_feld) {
+        const auto index = qint16(cell->Index());
+        connect(cell, &Feld::Click, game, [game, index] { game->Feld_Click(index); });
+        connect(cell, &Feld::MouseDown, game,
+                [game, index](qint16 Button, qint16 Shift, float X, float Y) {
+                    game->Feld_MouseDown(index, Button, Shift, X, Y);
+                });
+        connect(cell, &Feld::MouseUp, game,
+                [game, index](qint16 Button, qint16 Shift, float X, float Y) {
+                    game->Feld_MouseUp(index, Button, Shift, X, Y);
+                });
+    }
+    connect(m_btnExit, &Button::Click, this, &frmMain::btnExit_Click);
+    connect(m_btnX, &Button::Click, game, &Game::btnX_Click);
+    connect(m_btnO, &Button::Click, game, &Game::btnO_Click);
+    connect(m_btnOptionen, &Button::Click, game, &Game::btnOptionen_Click);
+    connect(m_btnInfo, &Button::Click, game, &Game::btnInfo_Click);
+}
+
+void frmMain::Form_Load()
+{
+    GameState &state = m_game->state();
+    state.ComputerMark = Marks::O;
+    state.FadeColor = SystemColor::fromQColor(palette().color(QPalette::Window));
+    SetTopMost(this, true);
+    m_game->ReadSettings();
+    // The same colour as FadeColor, but named as the system colour rather than as RGB.
+    for (Feld *cell : m_feld)
+        cell->setBackColor(SystemColor::ButtonFace);
+    m_game->beginFade(state.FadeColor);
+}
+
+void frmMain::Form_Resize()
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized) {
+        setWindowTitle(QStringLiteral("Noxaro"));
+    } else if (state & Qt::WindowMaximized) {
+        // The window has no maximised state; the state change this causes takes the normal branch.
+        setWindowState(state & ~Qt::WindowMaximized);
+    } else {
+        setWindowTitle(QString());
+        // Without a frame the outer height is the client height.
+        setFixedHeight(Twips::toPixels(ClientHeight));
+    }
+}
+
+void frmMain::Form_Unload()
+{
+    emit unloaded();
+}
+
+void frmMain::picMoveMask_MouseDown(qint16 Button, qint16, float, float)
+{
+    if (Button == LeftButton)
+        m_startMove(windowHandle());
+}
+
+void frmMain::btnExit_Click()
+{
+    close();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // A tool window does not end the application when it closes; the window ends it itself.
+    event->accept();
+    Form_Unload();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_picMoveMask && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QPointF twips = press->position() * Twips::PerPixel;
+        picMoveMask_MouseDown(MouseArgs::buttonMask(press->button()),
+                              MouseArgs::shiftMask(press->modifiers()), float(twips.x()),
+                              float(twips.y()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

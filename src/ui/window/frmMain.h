@@ -1,3 +1,106 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "Settings.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class About;
+class Beeper;
+class Button;
+class Feld;
+class Game;
+class Optionen;
+class PictureBox;
+class QWindow;
+class RandomSource;
+class SettingsStore;
+
+// The program's one window: the toolbar, the nine cells of the board, the two panels over the
+// board and the masks under everything. It lays them out, wires their events to the game and
+// runs the window's own behaviour (start-up, staying on top, moving, caption and exit); the
+// game itself is decided in Game.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the window takes from outside: main() passes the player's store, the real random
+    // source and the system beep; tests pass in-memory and scripted ones.
+    struct Services
+    {
+        SettingsStore &store;
+        RandomSource &random;
+        Beeper &beeper;
+        // Hands a left press on the background to the window system as the start of a move;
+        // empty means QWindow::startSystemMove().
+        std::function<void(QWindow *)> startMove = {};
+    };
+
+    // The client area in twips.
+    static constexpr int ClientWidth = 3255;
+    static constexpr int ClientHeight = 3690;
+
+    explicit frmMain(const Services &services, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    Game &game() const { return *m_game; }
+    // Cell 1 to 9.
+    Feld *feld(int index) const { return m_feld.at(std::size_t(index - 1)); }
+    Button *btnExit() const { return m_btnExit; }
+    Button *btnX() const { return m_btnX; }
+    Button *btnO() const { return m_btnO; }
+    Button *btnOptionen() const { return m_btnOptionen; }
+    Button *btnInfo() const { return m_btnInfo; }
+    PictureBox *Picture1() const { return m_picture1; }
+    Optionen *optionen() const { return m_optionen; }
+    About *about() const { return m_about; }
+    PictureBox *picGridMask() const { return m_picGridMask; }
+    PictureBox *picMoveMask() const { return m_picMoveMask; }
+
+    // Start-up: the computer plays O, the fade colour is read, the window goes on top, the
+    // settings are applied and the fade begins. The constructor runs it.
+    void Form_Load();
+    // Caption and height by window state: "Noxaro" while minimised, none in the normal state.
+    void Form_Resize();
+    // Ends the program; nothing is saved.
+    void Form_Unload();
+    void picMoveMask_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void btnExit_Click();
+
+signals:
+    // The window has been unloaded and the program is to end.
+    void unloaded();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    Button *createButton(const QString &picture, int left);
+
+    Settings m_settings;
+    std::function<void(QWindow *)> m_startMove;
+
+    PictureBox *m_picMoveMask = nullptr;
+    PictureBox *m_picGridMask = nullptr;
+    std::array<Feld *, 9> m_feld{};
+    About *m_about = nullptr;
+    Optionen *m_optionen = nullptr;
+    PictureBox *m_picture1 = nullptr;
+    Button *m_btnExit = nullptr;
+    Button *m_btnX = nullptr;
+    Button *m_btnO = nullptr;
+    Button *m_btnOptionen = nullptr;
+    Button *m_btnInfo = nullptr;
+
+    // Declared last: it holds references to the cells and the settings above.
+    std::unique_ptr<Game> m_game;
+};

@@ -1,0 +1,415 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Noxaro developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end test of the real noxaro binary in a private X server.
+
+Starts Xvfb on a free display, runs the game with a temporary configuration folder, plays it
+through the pointer like a person (reading the board from screenshots), opens both panels,
+plays until it has seen a won-or-lost game and a drawn one, checks the settings file and
+leaves with the exit button. Screenshots of the main states are kept as PNGs.
+
+usage: noxaro_e2e.py NOXARO_BINARY SCREENSHOT_FOLDER
+"""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+import zlib
+
+SCREEN_W, SCREEN_H = 1024, 768
+# The window's client area and its controls, in pixels (15 twips to a pixel).
+WINDOW_W, WINDOW_H = 217, 246
+BUTTONS = {  # centre of each toolbar button
+    "exit": (18, 18),
+    "x": (48, 18),
+    "o": (78, 18),
+    "optionen": (168, 18),
+    "info": (198, 18),
+}
+BOARD = (5, 35, 206, 206)  # left, top, width, height of the board (cells and grid)
+CELL_SIZE = 66
+MAX_GAMES = 16
+LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# --- images -------------------------------------------------------------------------------
+
+
+class Image:
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def crop(self, left, top, width, height):
+        rows = []
+        for y in range(height):
+            start = 3 * ((top + y) * self.width + left)
+            rows.append(self.rgb[start:start + 3 * width])
+        return Image(width, height, b"".join(rows))
+
+    def count(self, predicate, left=0, top=0, width=None, height=None):
+        width = self.width - left if width is None else width
+        height = self.height - top if height is None else height
+        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                   if predicate(self.pixel(x, y)))
+
+    def save_png(self, path):
+        raw = b"".join(b"\x00" + self.rgb[3 * self.width * y:3 * self.width * (y + 1)]
+                       for y in range(self.height))
+
+        def chunk(kind, data):
+            body = kind + data
+            crc = zlib.crc32(body) & 0xFFFFFFFF
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", crc)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                      + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def parse_ppm(data):
+    # P6, then width, height and maximum value as whitespace-separated decimal fields.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    check(fields[0] == b"P6" and fields[3] == b"255", "screenshot is not an 8-bit PPM")
+    width, height = int(fields[1]), int(fields[2])
+    return Image(width, height, data[pos + 1:pos + 1 + 3 * width * height])
+
+
+def is_red(p):
+    return p[0] >= 200 and p[1] <= 60 and p[2] <= 60
+
+
+def is_blue(p):
+    return p[2] >= 200 and p[0] <= 60 and p[1] <= 60
+
+
+def is_black(p):
+    return max(p) <= 20
+
+
+def is_white(p):
+    return min(p) >= 200
+
+
+# --- the session --------------------------------------------------------------------------
+
+
+class Session:
+    def __init__(self, binary, shots):
+        self.binary, self.shots = binary, shots
+        self.xvfb = self.game = None
+        self.config = tempfile.mkdtemp(prefix="noxaro-e2e-")
+        self.env = None
+        self.origin = (0, 0)
+
+    # X server and program
+
+    def start_x(self):
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        deadline = time.monotonic() + 20
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                byte = pipe.read(1)
+                if not byte:
+                    break
+                number += byte
+        check(number.strip().isdigit(), "Xvfb did not report a display number")
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+        self.env.update(DISPLAY=":" + number.decode().strip(), XDG_CONFIG_HOME=self.config,
+                        QT_QPA_PLATFORM="xcb")
+
+    def start_game(self):
+        self.log = open(os.path.join(self.config, "noxaro.log"), "w+")
+        self.game = subprocess.Popen([self.binary], env=self.env, stdout=self.log, stderr=self.log)
+        search = ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.game.pid)]
+        window = self.tool(search, timeout=20, what="the game's window").split()
+        check(window, "the game's window did not appear")
+        geometry = dict(line.split("=", 1) for line in
+                        self.tool(["xdotool", "getwindowgeometry", "--shell", window[0]]).split())
+        self.origin = (int(geometry["X"]), int(geometry["Y"]))
+        size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
+        check(size == (WINDOW_W, WINDOW_H),
+              f"window is {size[0]}x{size[1]}, expected {WINDOW_W}x{WINDOW_H}")
+        centre = ((SCREEN_W - WINDOW_W) // 2, (SCREEN_H - WINDOW_H) // 2)
+        check(abs(self.origin[0] - centre[0]) <= 1 and abs(self.origin[1] - centre[1]) <= 1,
+              f"window at {self.origin}, expected centred at {centre}")
+
+    def tool(self, argv, timeout=10, what=None):
+        try:
+            done = subprocess.run(argv, env=self.env, capture_output=True, text=True,
+                                  timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"timed out waiting for {what or ' '.join(argv)}")
+        check(done.returncode == 0, f"{' '.join(argv)} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def stop(self):
+        for process in (self.game, self.xvfb):
+            if process and process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.config, ignore_errors=True)
+
+    # pointer and screen
+
+    def click(self, x, y, button=1):
+        self.tool(["xdotool", "mousemove", str(self.origin[0] + x), str(self.origin[1] + y),
+                   "click", str(button)])
+        # Park the pointer off the window so that no cell previews a mark in a screenshot.
+        self.tool(["xdotool", "mousemove", "0", "0"])
+
+    def press_button(self, name):
+        self.click(*BUTTONS[name])
+
+    def screen(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, timeout=20)
+        check(data.returncode == 0, "import could not take a screenshot: " + data.stderr.decode())
+        image = parse_ppm(data.stdout)
+        return image.crop(self.origin[0], self.origin[1], WINDOW_W, WINDOW_H)
+
+    def shot(self, name, image=None):
+        image = image or self.screen()
+        image.save_png(os.path.join(self.shots, name + ".png"))
+        return image
+
+    # the board
+
+    @staticmethod
+    def cell_origin(index):
+        column, row = (index - 1) % 3, (index - 1) // 3
+        return BOARD[0] + 70 * column, BOARD[1] + 70 * row
+
+    def read_cell(self, image, index):
+        left, top = self.cell_origin(index)
+        # The X's strokes cross in the middle; the O's ring passes above the middle.
+        if is_red(image.pixel(left + 33, top + 33)):
+            return "X"
+        if is_blue(image.pixel(left + 33, top + 9)):
+            return "O"
+        return "."
+
+    def read_board(self):
+        # Marks are redrawn from black by the end displays, so one look can miss one; three
+        # looks spread over longer than a drawing animation see every mark at full colour.
+        board = ["."] * 9
+        for look in range(3):
+            if look:
+                time.sleep(0.15)
+            image = self.screen()
+            for i in range(9):
+                mark = self.read_cell(image, i + 1)
+                if mark != ".":
+                    board[i] = mark
+        return "".join(board)
+
+
+def winner(board):
+    for a, b, c in LINES:
+        if board[a - 1] != "." and board[a - 1] == board[b - 1] == board[c - 1]:
+            return board[a - 1]
+    return None
+
+
+def choose_move(board, me, opening):
+    """Win if possible, else block, else the opening cell if free, else the first free cell."""
+    other = "O" if me == "X" else "X"
+    for who in (me, other):
+        for line in LINES:
+            marks = [board[i - 1] for i in line]
+            if marks.count(who) == 2 and marks.count(".") == 1:
+                return line[marks.index(".")]
+    if board[opening - 1] == ".":
+        return opening
+    return board.index(".") + 1
+
+
+def read_store(config):
+    path = os.path.join(config, "ZORVAN.ini")
+    check(os.path.exists(path), "no ZORVAN.ini in the configuration folder")
+    section, values = None, {}
+    with open(path, encoding="utf-8") as store:
+        for line in store:
+            line = line.strip()
+            if line.startswith("["):
+                section = urllib.parse.unquote(line[1:-1])
+            elif "=" in line and section == "Noxaro 2":
+                key, value = line.split("=", 1)
+                values[urllib.parse.unquote(key.strip())] = value.strip()
+    return values
+
+
+def run(binary, shots):
+    os.makedirs(shots, exist_ok=True)
+    session = Session(binary, shots)
+    try:
+        session.start_x()
+        session.start_game()
+        time.sleep(1.0)  # the fade takes 180 ms; the first game starts at its end
+
+        start = session.shot("start")
+        for i in range(1, 10):
+            left, top = session.cell_origin(i)
+            check(is_black(start.pixel(left + 33, top + 33)),
+                  f"cell {i} is not black after the fade")
+        grid, margin = start.pixel(BOARD[0] + 67, BOARD[1] + 33), start.pixel(2, 120)
+        check(grid == margin and not is_black(grid),
+              f"the grid between the cells is {grid}, not the window's colour {margin}")
+        check(start.count(lambda p: p[2] > 150 and p[0] < 120, 93, 5, 59, 26) > 50,
+              "the blue title picture is missing")
+
+        # First game, as X: the centre, then the computer answers with an O.
+        me, opening = "X", 5
+        session.click(*[c + 33 for c in session.cell_origin(5)])
+        time.sleep(0.8)
+        board = session.read_board()
+        check(board[4] == "X", f"no red X on the clicked centre cell: board {board}")
+        check(board.count("O") == 1, f"the computer did not answer with one blue O: board {board}")
+        session.shot("play")
+        games_started = 1
+
+        # Options panel: it covers the board, fades in white texts, and its closing redraws.
+        session.press_button("optionen")
+        time.sleep(1.0)
+        options = session.shot("options")
+        check(options.count(is_red, *BOARD) == 0, "the options panel does not cover the board's X")
+        check(options.count(is_white, *BOARD) > 100, "the options panel shows no white text")
+        check(options.count(is_black, *BOARD) > 0.7 * BOARD[2] * BOARD[3],
+              "the options panel is not black")
+        session.press_button("optionen")
+        time.sleep(1.0)
+        check(session.read_board() == board, "closing the options panel did not restore the board")
+        store = read_store(session.config)
+        check(store.get("Strategie") == "1" and store.get("Verzoegerung") == "100",
+              f"closing the options panel stored {store}")
+
+        # About panel: the logo's red X and blue O and the white texts.
+        session.press_button("info")
+        time.sleep(1.0)
+        about = session.shot("about")
+        check(about.count(is_red, *BOARD) > 10 and about.count(is_blue, *BOARD) > 10,
+              "the about panel's logo is missing")
+        check(about.count(is_white, *BOARD) > 100, "the about panel shows no white text")
+        session.press_button("info")
+        time.sleep(1.0)
+        check(session.read_board() == board, "closing the about panel did not restore the board")
+
+        seen = {"line": None, "draw": None}
+        results = []
+        while True:
+            # Play the current game to its end.
+            while winner(board) is None and "." in board:
+                move = choose_move(board, me, opening)
+                session.click(*[c + 33 for c in session.cell_origin(move)])
+                time.sleep(0.8)
+                after = session.read_board()
+                check(after[move - 1] == me,
+                      f"the move on cell {move} did not show {me}: board {after}")
+                check(all(board[i] in (".", after[i]) for i in range(9)),
+                      f"a mark changed: {board} became {after}")
+                board = after
+            result = winner(board) or "draw"
+            results.append((me, board, result))
+            if result == "draw" and not seen["draw"]:
+                seen["draw"] = session.shot("draw")
+            if result != "draw" and not seen["line"]:
+                time.sleep(1.2)  # one beat of the winner display
+                seen["line"] = session.shot("win")
+                store = read_store(session.config)
+                counted = "gewonnene Spiele" if result == me else "verlorene Spiele"
+                check(store.get(counted) == "1", f"the first {'win' if result == me else 'loss'} "
+                      f"left {counted} = {store.get(counted)!r}")
+            check(read_store(session.config).get("Spiele insgesamt") == str(games_started),
+                  f"Spiele insgesamt is not {games_started} after {games_started} games")
+            if (seen["line"] and seen["draw"]) or len(results) >= MAX_GAMES:
+                break
+
+            # Next game: alternate sides and openings so that the games differ.
+            me = "O" if me == "X" else "X"
+            opening = [1, 5, 3, 9, 7, 2][len(results) % 6]
+            session.press_button("x" if me == "X" else "o")
+            time.sleep(0.8)
+            board = session.read_board()
+            expected = 0 if me == "X" else 1
+            check(board.count(".") == 9 - expected, f"a new game as {me} began with board {board}")
+            games_started += 1
+
+        check(seen["line"] and seen["draw"],
+              f"{len(results)} games gave no {'draw' if seen['line'] else 'win or loss'}: "
+              f"{results}")
+        store = read_store(session.config)
+        won = sum(1 for me_, _, r in results if r == me_)
+        lost = sum(1 for me_, _, r in results if r not in ("draw", me_))
+        check(store.get("gewonnene Spiele", "0") == str(won)
+              and store.get("verlorene Spiele", "0") == str(lost),
+              f"{won} won and {lost} lost, but the store holds {store}")
+
+        session.press_button("exit")
+        try:
+            status = session.game.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the exit button did not end the program")
+        check(status == 0, f"the program ended with status {status}")
+        print(f"e2e: {len(results)} games: " + ", ".join(f"{m} {r}" for m, _, r in results))
+        return 0
+    except Failure as failure:
+        print("e2e FAILED:", failure, file=sys.stderr)
+        if session.game:
+            session.log.seek(0)
+            output = session.log.read().strip()
+            if output:
+                print("program output:\n" + output, file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    for tool in ("Xvfb", "xdotool", "import"):
+        if not shutil.which(tool):
+            print(f"e2e FAILED: {tool} is not installed (scripts/install-deps installs it)",
+                  file=sys.stderr)
+            sys.exit(1)
+    sys.exit(run(sys.argv[1], sys.argv[2]))
