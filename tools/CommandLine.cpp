@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Lines.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -10,22 +12,11 @@
 
 namespace {
 
-constexpr std::array<std::array<int, 3>, 8> Lines{{
-    {0, 1, 2},
-    {3, 4, 5},
-    {6, 7, 8},
-    {0, 3, 6},
-    {1, 4, 7},
-    {2, 5, 8},
-    {0, 4, 8},
-    {2, 4, 6},
-}};
-
 bool hasLine(const std::array<Mark, 9> &board, Mark mark)
 {
-    return std::any_of(Lines.begin(), Lines.end(), [&](const std::array<int, 3> &line) {
+    return std::any_of(Lines.begin(), Lines.end(), [&](const std::array<qint16, 3> &line) {
         return std::all_of(line.begin(), line.end(),
-                           [&](int cell) { return board[std::size_t(cell)] == mark; });
+                           [&](qint16 cell) { return board[std::size_t(cell - 1)] == mark; });
     });
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PerfectPlayer.h"
 
+#include "Lines.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,17 +12,6 @@ constexpr std::int8_t Unknown = 2;
 
 constexpr std::array<int, 9> Powers{1, 3, 9, 27, 81, 243, 729, 2187, 6561};
 
-constexpr std::array<std::array<int, 3>, 8> Lines{{
-    {0, 1, 2},
-    {3, 4, 5},
-    {6, 7, 8},
-    {0, 3, 6},
-    {1, 4, 7},
-    {2, 5, 8},
-    {0, 4, 8},
-    {2, 4, 6},
-}};
-
 int digit(int code, int cell)
 {
     return code / Powers[std::size_t(cell)] % 3;
@@ -28,9 +19,9 @@ int digit(int code, int cell)
 
 bool hasLine(int code, int mark)
 {
-    return std::any_of(Lines.begin(), Lines.end(), [&](const std::array<int, 3> &line) {
-        return digit(code, line[0]) == mark && digit(code, line[1]) == mark
-               && digit(code, line[2]) == mark;
+    return std::any_of(Lines.begin(), Lines.end(), [&](const std::array<qint16, 3> &line) {
+        return digit(code, line[0] - 1) == mark && digit(code, line[1] - 1) == mark
+               && digit(code, line[2] - 1) == mark;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Beeper.h"
 #include "Cell.h"
 #include "GamePanel.h"
+#include "Lines.h"
 #include "Module.h"
 #include "Random.h"
 #include "Settings.h"
@@ -13,20 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// The eight lines, each with its cells in ascending order: the three rows, the three columns,
-// then the diagonal from the top left and the one from the top right. The order is the order
-// of the search for a complete line, so on a double line the lower one is shown.
-constexpr std::array<std::array<qint16, 3>, 8> Lines{{
-    {1, 2, 3},
-    {4, 5, 6},
-    {7, 8, 9},
-    {1, 4, 7},
-    {2, 5, 8},
-    {3, 6, 9},
-    {1, 5, 9},
-    {3, 5, 7},
-}};
 
 constexpr qint16 RightButton = 2;
 constexpr int FadeStepPerTick = 15;

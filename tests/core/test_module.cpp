@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Module.h"
-#include "Random.h"
+#include "ScriptedRandom.h"
 
 #include <QTest>
 
@@ -11,26 +11,10 @@
 
 namespace {
 
-// Hands out the draws it is given, in order, and logs every call.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    void reseed() override { m_log << QStringLiteral("reseed"); }
-    float next() override
-    {
-        m_log << QStringLiteral("next");
-        return m_draws.at(m_drawn++);
-    }
-
-    QList<float> m_draws;
-    qsizetype m_drawn = 0;
-    QStringList m_log;
-};
-
 qint16 between(float r, qint16 low, qint16 high)
 {
     ScriptedRandom random;
-    random.m_draws = {r};
+    random.script = {r};
     return RandomBetween(random, low, high);
 }
 
@@ -160,12 +144,12 @@ void TestModule::randomBetweenSingleDraws()
 void TestModule::randomBetweenReseedsOnceAndDrawsOnce()
 {
     ScriptedRandom random;
-    random.m_draws = {0.1f, 0.9f, 0.5f, 0.7f};
+    random.script = {0.1f, 0.9f, 0.5f, 0.7f};
     QCOMPARE(RandomBetween(random, 1, 9), qint16(1));
     QCOMPARE(RandomBetween(random, 1, 9), qint16(8));
     QCOMPARE(RandomBetween(random, 5, 5), qint16(5));
     QCOMPARE(RandomBetween(random, 3, 1), qint16(3));
-    QCOMPARE(random.m_log, QStringList({"reseed", "next", "reseed", "next", "reseed", "next",
+    QCOMPARE(random.calls, QStringList({"reseed", "next", "reseed", "next", "reseed", "next",
                                         "reseed", "next"}));
 }
 

@@ -308,7 +308,7 @@ void TestOpponent::everyReachablePositionGetsOneMark()
                     f.game.state().ComputerMark = markOf(QString(computer));
                     f.game.state().StrategyMode = strategy;
                     f.random.script = {gridDraw(first)};
-                    f.random.cycleGrid = true;
+                    f.random.whenEmpty = ScriptedRandom::WhenEmpty::Grid;
                     f.game.ComputerMove();
                     const int cell = f.changedCell(board);
                     QVERIFY2(over ? cell == 0

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MemoryStore.h"
+#include "RecordingStore.h"
 #include "Settings.h"
 
 #include <QRegularExpression>
@@ -11,36 +12,6 @@
 #include <optional>
 
 namespace {
-
-// A memory store that also logs every write and update, to show which keys change and when.
-class RecordingStore final : public SettingsStore
-{
-public:
-    QString read(const QString &application, const QString &section, const QString &key,
-                 const QString &defaultText) const override
-    {
-        return m_memory.read(application, section, key, defaultText);
-    }
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &text) override
-    {
-        m_log << QStringLiteral("write %1/%2/%3=%4").arg(application, section, key, text);
-        m_memory.write(application, section, key, text);
-    }
-    void update(const QString &application, const QString &section, const QString &key,
-                const QString &defaultText,
-                const std::function<QString(const QString &)> &change) override
-    {
-        const QString text = change(m_memory.read(application, section, key, defaultText));
-        m_log << QStringLiteral("update %1/%2/%3=%4").arg(application, section, key, text);
-        m_memory.write(application, section, key, text);
-    }
-
-    QStringList m_log;
-
-private:
-    MemoryStore m_memory;
-};
 
 const QString App = QStringLiteral("ZORVAN");
 const QString Section = QStringLiteral("Noxaro 2");
@@ -225,7 +196,7 @@ void TestSettings::incrementUsesOneAtomicUpdate()
     settings.increment(Settings::Count::Won);
     settings.increment(Settings::Count::Won);
     settings.increment(Settings::Count::Played);
-    QCOMPARE(store.m_log, QStringList({"update ZORVAN/Noxaro 2/gewonnene Spiele=1",
+    QCOMPARE(store.log(), QStringList({"update ZORVAN/Noxaro 2/gewonnene Spiele=1",
                                        "update ZORVAN/Noxaro 2/gewonnene Spiele=2",
                                        "update ZORVAN/Noxaro 2/Spiele insgesamt=1"}));
 }
@@ -236,11 +207,11 @@ void TestSettings::resetCountsWritesZerosInOrder()
     store.write(App, Section, Won, "4");
     store.write(App, Section, Played, "garbage");
     store.write(App, Section, "Verzoegerung", "30");
-    store.m_log.clear();
+    store.clearLog();
 
     Settings settings(store);
     settings.resetCounts();
-    QCOMPARE(store.m_log, QStringList({"write ZORVAN/Noxaro 2/gewonnene Spiele=0",
+    QCOMPARE(store.log(), QStringList({"write ZORVAN/Noxaro 2/gewonnene Spiele=0",
                                        "write ZORVAN/Noxaro 2/verlorene Spiele=0",
                                        "write ZORVAN/Noxaro 2/Spiele insgesamt=0"}));
     QCOMPARE(settings.verzoegerungText(), QStringLiteral("30"));
@@ -256,7 +227,7 @@ void TestSettings::writesOptions()
     settings.writeStrategie(0);
     settings.writeVerzoegerung(0);
     settings.writeStrategie(1);
-    QCOMPARE(store.m_log, QStringList({"write ZORVAN/Noxaro 2/Verzoegerung=7",
+    QCOMPARE(store.log(), QStringList({"write ZORVAN/Noxaro 2/Verzoegerung=7",
                                        "write ZORVAN/Noxaro 2/Strategie=0",
                                        "write ZORVAN/Noxaro 2/Verzoegerung=0",
                                        "write ZORVAN/Noxaro 2/Strategie=1"}));

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Beeper.h"
+#include "CountingBeeper.h"
 #include "Game.h"
 #include "MemoryCell.h"
 #include "MemoryStore.h"
-#include "Random.h"
+#include "ScriptedRandom.h"
 #include "Settings.h"
 
 #include <QString>
@@ -14,56 +14,10 @@
 #include <QtGlobal>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <vector>
-
-// The draws of the test grid: r = (i + 0.5) / GridSize. RandomBetween's boundaries for the
-// ranges the game uses (up to nine values) all lie on multiples of 1/72, and these midpoints
-// never fall on one, so each grid point is one of GridSize equally likely slices of [0, 1).
-constexpr int GridSize = 720;
-
-inline float gridDraw(int i)
-{
-    return float((i + 0.5) / GridSize);
-}
-
-// Plays back exact draws. Running out is a fault of the test; with `cycleGrid` the source then
-// walks the grid from its start instead, which ends every "draw until free" loop.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    void reseed() override { ++reseeds; }
-    float next() override
-    {
-        ++draws;
-        if (!script.empty()) {
-            const float r = script.front();
-            script.pop_front();
-            return r;
-        }
-        if (!cycleGrid)
-            qFatal("ScriptedRandom: the script has no draw left");
-        return gridDraw(m_cycle++ % GridSize);
-    }
-
-    std::deque<float> script;
-    bool cycleGrid = false;
-    int draws = 0;
-    int reseeds = 0;
-
-private:
-    int m_cycle = 0;
-};
-
-class CountingBeeper final : public Beeper
-{
-public:
-    void beep() override { ++beeps; }
-    int beeps = 0;
-};
 
 // A headless game over nine memory cells and a store in memory.
 struct GameFixture
@@ -192,7 +146,7 @@ inline QString exactDistribution(const std::function<void(GameFixture &)> &prepa
         prepare(f);
         f.random.draws = 0;
         f.random.script = {gridDraw(i)};
-        f.random.cycleGrid = true;
+        f.random.whenEmpty = ScriptedRandom::WhenEmpty::Grid;
         const int cell = act(f);
         outcomes.push_back({cell, f.random.draws});
     }

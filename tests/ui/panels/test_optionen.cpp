@@ -146,7 +146,7 @@ void TestOptionen::initialisesFromTheStore()
     QCOMPARE((QStringList{f.line(4), f.line(5), f.line(6)}), lines);
     QCOMPARE(panel.chkStatistikLoeschen()->Value(), 0);
     // Reading alone writes nothing.
-    QCOMPARE(f.store.takeWrites(), QStringList{});
+    QCOMPARE(f.store.takeWrittenKeys(), QStringList{});
     // Everything starts black on black, and nothing moves until the panel is shown.
     QCOMPARE(textColour(panel.Label(0)), grey(0));
     QCOMPARE(panel.chkSpielmodus(1)->ForeColor(), 0u);
@@ -346,7 +346,7 @@ void TestOptionen::saveWritesDelayAndMode()
 
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrites(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
+    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
     QCOMPARE(f.store.value(Settings::KeyVerzoegerung), "100");
     QCOMPARE(f.store.value(Settings::KeyStrategie), "1");
     QCOMPARE(f.store.value(KeyWon), "4");
@@ -363,10 +363,10 @@ void TestOptionen::resetBoxClearsTheCounts()
 
     clickOn(panel, panel.chkStatistikLoeschen(), onCaption(panel.chkStatistikLoeschen()));
     QCOMPARE(panel.chkStatistikLoeschen()->Value(), 1);
-    QCOMPARE(f.store.takeWrites(), QStringList{}); // nothing is stored while the panel is shown
+    QCOMPARE(f.store.takeWrittenKeys(), QStringList{}); // nothing is stored while the panel is shown
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrites(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie,
+    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie,
                                                 KeyWon, KeyLost, KeyPlayed}));
     QCOMPARE(f.store.value(KeyWon), "0");
     QCOMPARE(f.store.value(KeyLost), "0");
@@ -398,7 +398,7 @@ void TestOptionen::resetBoxCheckedTwiceResetsNothing()
     QCOMPARE(reset->Value(), 0);
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrites(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
+    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
     QCOMPARE(f.store.value(KeyWon), "3");
 }
 

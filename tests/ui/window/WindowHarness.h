@@ -18,7 +18,7 @@
 struct WindowHarness
 {
     RecordingStore store;
-    ScriptedRandom random;
+    ScriptedRandom random{ScriptedRandom::WhenEmpty::Zero};
     CountingBeeper beeper;
     QList<QWindow *> moves;
     frmMain window{frmMain::Services{store, random, beeper,

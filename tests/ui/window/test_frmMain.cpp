@@ -164,7 +164,7 @@ void TestFrmMain::startUpFadeThenFirstGame()
     QCOMPARE(game.state().EffectStep, qint16(0));
     QCOMPARE(game.state().ComputerMark, Marks::O);
     QCOMPARE(h.board(), QStringLiteral("........."));
-    QCOMPARE(h.store.writes, QStringList());
+    QCOMPARE(h.store.writes(), QStringList());
 }
 
 void TestFrmMain::moveDuringFadeIsWipedButCounted()
@@ -193,7 +193,7 @@ void TestFrmMain::clickOnCellPlaysBothMarks()
     QCOMPARE(board.at(4), QLatin1Char('X'));
     QCOMPARE(board.count(QLatin1Char('O')), 1);
     QCOMPARE(board.count(QLatin1Char('.')), 7);
-    QCOMPARE(h.store.writes, QStringList{QStringLiteral("Spiele insgesamt=1")});
+    QCOMPARE(h.store.writes(), QStringList{QStringLiteral("Spiele insgesamt=1")});
     QCOMPARE(h.beeper.beeps, 0);
     QVERIFY(h.window.feld(5)->isXTimerRunning());
 
@@ -322,7 +322,7 @@ void TestFrmMain::closingStoresNothing()
         h.window.close();
     QCOMPARE(unloaded.size(), 1);
     QVERIFY(!h.window.isVisible());
-    QCOMPARE(h.store.writes, QStringList());
+    QCOMPARE(h.store.writes(), QStringList());
 }
 
 void TestFrmMain::noTimerRunsAtRest()

@@ -93,7 +93,7 @@ void TestPanelSwitching::switching()
     } else if (before == QLatin1String("about")) {
         WindowHarness::click(h.window.btnInfo());
     }
-    h.store.writes.clear();
+    h.store.clearLog();
 
     WindowHarness::click(buttonNamed(h.window, click));
 
@@ -104,7 +104,7 @@ void TestPanelSwitching::switching()
         QVERIFY(h.window.optionen()->Timer1()->isActive());
     if (aboutShown)
         QVERIFY(h.window.about()->Timer1()->isActive());
-    QCOMPARE(h.store.writes, stored);
+    QCOMPARE(h.store.writes(), stored);
     for (int i = 1; i <= 9; ++i)
         QCOMPARE(h.window.feld(i)->EffektDelay(), effektDelay);
     QCOMPARE(h.board(), boardKept ? played : QStringLiteral("........."));
