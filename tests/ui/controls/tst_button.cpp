@@ -29,7 +29,7 @@ const QRect ButtonGeometry(10, 10, 26, 26);
 const QPoint Inside[] = {{23, 23}, {24, 22}};
 const QPoint Outside(50, 50);
 
-// Colours compared by their RGB value, whatever their colour spec.
+// Colours compared by their RGB value, whatever colour model they were made in.
 bool same(const QColor &a, const QColor &b)
 {
     return a.rgba() == b.rgba();
