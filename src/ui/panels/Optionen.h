@@ -42,9 +42,6 @@ public:
     qint16 FadeLevel() const { return m_fadeLevel; }
     qint16 FadeStep() const { return m_fadeStep; }
 
-    // What the delay field makes of a text: its digits only, and "100" above 100.
-    static QString limitDelay(const QString &text);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

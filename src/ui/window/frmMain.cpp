@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
-#include "About.h"
 #include "Button.h"
 #include "Feld.h"
 #include "Game.h"
 #include "MouseArgs.h"
-#include "Optionen.h"
 #include "PictureBox.h"
 #include "PropertyBag.h"
 #include "SetTopMost.h"
@@ -59,7 +57,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     std::array<Cell *, 9> cells{};
     std::copy(m_feld.begin(), m_feld.end(), cells.begin());
     m_game = std::make_unique<Game>(cells, m_settings, services.random, services.beeper);
-    m_game->setPanels(m_optionen, m_about);
+    m_game->setPanels(m_optionen.get(), m_about.get());
     connectControls();
 
     if (const QScreen *screen = this->screen())
@@ -90,13 +88,21 @@ void frmMain::createControls()
         m_feld[std::size_t(i)] = cell;
     }
 
-    m_about = new About(this);
-    m_about->setGeometry(Twips::rect(Margin, BoardTop, BoardSize, BoardSize));
-    m_about->setPanelVisible(false);
-
-    m_optionen = new Optionen(m_settings, this);
-    m_optionen->setGeometry(Twips::rect(Margin, BoardTop, BoardSize, BoardSize));
-    m_optionen->setPanelVisible(false);
+    // Both panels lie over the board, the options panel above the about panel, and both under
+    // the toolbar; they come into being hidden, whenever the game first needs them.
+    m_about = std::make_unique<DeferredPanel<GamePanel, About>>([this] {
+        auto *about = new About(this);
+        QWidget *above = m_picture1;
+        if (m_optionen->isCreated())
+            above = m_optionen->panel();
+        placePanel(about, above);
+        return about;
+    });
+    m_optionen = std::make_unique<DeferredOptionen>([this] {
+        auto *optionen = new Optionen(m_settings, this);
+        placePanel(optionen, m_picture1);
+        return optionen;
+    });
 
     m_picture1 = new PictureBox(this);
     m_picture1->setGeometry(Twips::rect(1395, Margin, 885, ToolbarSize));
@@ -108,6 +114,13 @@ void frmMain::createControls()
     m_btnO = createButton(QStringLiteral("o"), 975);
     m_btnOptionen = createButton(QStringLiteral("optionen"), 2325);
     m_btnInfo = createButton(QStringLiteral("info"), 2775);
+}
+
+void frmMain::placePanel(QWidget *panel, QWidget *below)
+{
+    panel->setGeometry(Twips::rect(Margin, BoardTop, BoardSize, BoardSize));
+    panel->hide();
+    panel->stackUnder(below);
 }
 
 Button *frmMain::createButton(const QString &picture, int left)

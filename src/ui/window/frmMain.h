@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "About.h"
+#include "DeferredPanel.h"
 #include "Settings.h"
 
 #include <QWidget>
@@ -9,12 +11,10 @@
 #include <functional>
 #include <memory>
 
-class About;
 class Beeper;
 class Button;
 class Feld;
 class Game;
-class Optionen;
 class PictureBox;
 class QWindow;
 class RandomSource;
@@ -57,8 +57,9 @@ public:
     Button *btnOptionen() const { return m_btnOptionen; }
     Button *btnInfo() const { return m_btnInfo; }
     PictureBox *Picture1() const { return m_picture1; }
-    Optionen *optionen() const { return m_optionen; }
-    About *about() const { return m_about; }
+    // The panels are created on first use (see DeferredPanel); these accessors create them.
+    Optionen *optionen() const { return m_optionen->panel(); }
+    About *about() const { return m_about->panel(); }
     PictureBox *picGridMask() const { return m_picGridMask; }
     PictureBox *picMoveMask() const { return m_picMoveMask; }
 
@@ -85,6 +86,7 @@ private:
     void createControls();
     void connectControls();
     Button *createButton(const QString &picture, int left);
+    void placePanel(QWidget *panel, QWidget *below);
 
     Settings m_settings;
     std::function<void(QWindow *)> m_startMove;
@@ -92,8 +94,8 @@ private:
     PictureBox *m_picMoveMask = nullptr;
     PictureBox *m_picGridMask = nullptr;
     std::array<Feld *, 9> m_feld{};
-    About *m_about = nullptr;
-    Optionen *m_optionen = nullptr;
+    std::unique_ptr<DeferredPanel<GamePanel, About>> m_about;
+    std::unique_ptr<DeferredOptionen> m_optionen;
     PictureBox *m_picture1 = nullptr;
     Button *m_btnExit = nullptr;
     Button *m_btnX = nullptr;

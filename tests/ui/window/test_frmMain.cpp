@@ -77,6 +77,7 @@ private slots:
     void closingStoresNothing_data();
     void closingStoresNothing();
     void noTimerRunsAtRest();
+    void panelsWaitForFirstUse();
 };
 
 void TestFrmMain::initTestCase()
@@ -126,6 +127,9 @@ void TestFrmMain::layout()
     QFETCH(QRect, pixels);
 
     WindowHarness h;
+    // The panels come into being on first use; their accessors are such a use.
+    h.window.optionen();
+    h.window.about();
     const QWidget *widget = controlNamed(h.window, control);
     QVERIFY2(widget, qPrintable(control + QStringLiteral(" is missing")));
     QCOMPARE(widget->geometry(), pixels);
@@ -368,6 +372,32 @@ void TestFrmMain::noTimerRunsAtRest()
                                                       object->objectName());
     }
     QVERIFY2(running.isEmpty(), qPrintable(running.join(QStringLiteral(", "))));
+}
+
+void TestFrmMain::panelsWaitForFirstUse()
+{
+    WindowHarness h;
+    h.store.put(QStringLiteral("Verzoegerung"), QStringLiteral("250"));
+    h.finishFade();
+    h.show();
+    WindowHarness::click(h.window.feld(5));
+    // Start-up and play leave the panels, and the fonts they need, for later.
+    QVERIFY(h.window.findChildren<Optionen *>().isEmpty());
+    QVERIFY(h.window.findChildren<About *>().isEmpty());
+
+    // The info button stores the options as a panel holds them: the panel comes into being,
+    // reads the store and writes back what its delay field makes of it.
+    WindowHarness::click(h.window.btnInfo());
+    QCOMPARE(h.window.findChildren<Optionen *>().size(), 1);
+    QCOMPARE(h.window.findChildren<About *>().size(), 1);
+    QCOMPARE(h.store.value(QStringLiteral("Verzoegerung")), QStringLiteral("100"));
+    QVERIFY(h.window.about()->panelVisible());
+    QVERIFY(!h.window.optionen()->panelVisible());
+    // Under the toolbar, over the board: the options panel above the about panel.
+    const QObjectList &stack = h.window.children();
+    QVERIFY(stack.indexOf(h.window.about()) < stack.indexOf(h.window.optionen()));
+    QVERIFY(stack.indexOf(h.window.optionen()) < stack.indexOf(h.window.Picture1()));
+    QVERIFY(stack.indexOf(h.window.feld(9)) < stack.indexOf(h.window.about()));
 }
 
 QTEST_MAIN(TestFrmMain)
