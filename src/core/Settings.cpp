@@ -4,9 +4,7 @@
 
 #include "SettingsStore.h"
 
-#include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 
 const QString Settings::Application = QStringLiteral("ZORVAN");
@@ -69,18 +67,6 @@ std::optional<double> Settings::toNumber(const QString &text)
 bool Settings::strategie() const
 {
     return toBoolean(read(KeyStrategie, DefaultStrategie)).value_or(true);
-}
-
-int Settings::strategieValue() const
-{
-    const QString text = read(KeyStrategie, DefaultStrategie);
-    if (const auto number = toNumber(text)) {
-        // The lower bound keeps the panel's "1 minus this" for the "Zufall" box inside int.
-        const double bounded = std::clamp(std::nearbyint(*number), double(1 - INT_MAX),
-                                          double(INT_MAX));
-        return int(bounded);
-    }
-    return toBoolean(text).value_or(true) ? 1 : 0;
 }
 
 std::optional<double> Settings::verzoegerung() const

@@ -31,9 +31,6 @@ public:
 
     // "Strategie" as a boolean (default 1): non-zero or "true" is strategic play.
     bool strategie() const;
-    // "Strategie" as the options panel's whole number for the "Strategie" box (default 1): a
-    // number rounded half to even, "true" 1, "false" 0, any other text the default.
-    int strategieValue() const;
     // "Verzoegerung" as a number (default 100); empty when the text does not read as a number.
     std::optional<double> verzoegerung() const;
     // "Verzoegerung" as stored (default "100"), for the options panel's delay field.

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <array>
-#include <climits>
 #include <optional>
 
 namespace {
@@ -44,7 +43,6 @@ void TestSettings::defaultsOnEmptyStore()
     MemoryStore store;
     const Settings settings(store);
     QCOMPARE(settings.strategie(), true);
-    QCOMPARE(settings.strategieValue(), 1);
     QCOMPARE(settings.verzoegerung(), std::optional<double>(100.0));
     QCOMPARE(settings.verzoegerungText(), QStringLiteral("100"));
     for (const auto count : AllCounts) {
@@ -61,53 +59,51 @@ void TestSettings::conversions_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("strategie");
-    QTest::addColumn<int>("strategieValue");
     QTest::addColumn<QVariant>("verzoegerung"); // invalid: not a number
     QTest::addColumn<QString>("countText");
     QTest::addColumn<double>("countValue");
 
     const QVariant none;
     const QString zero = QStringLiteral("0");
-    QTest::newRow("zero") << "0" << false << 0 << QVariant(0.0) << "0" << 0.0;
-    QTest::newRow("one") << "1" << true << 1 << QVariant(1.0) << "1" << 1.0;
-    QTest::newRow("empty") << "" << true << 1 << none << zero << 0.0;
-    QTest::newRow("blank") << "   " << true << 1 << none << zero << 0.0;
-    QTest::newRow("letters") << "abc" << true << 1 << none << zero << 0.0;
-    QTest::newRow("trailing junk") << "12abc" << true << 1 << none << zero << 0.0;
-    QTest::newRow("spaces around") << " 7 " << true << 7 << QVariant(7.0) << " 7 " << 7.0;
-    QTest::newRow("tab and newline") << "\t8\n" << true << 8 << QVariant(8.0) << "\t8\n" << 8.0;
-    QTest::newRow("exponent") << "1e3" << true << 1000 << QVariant(1000.0) << "1e3" << 1000.0;
-    QTest::newRow("minus zero") << "-0" << false << 0 << QVariant(0.0) << "-0" << 0.0;
-    QTest::newRow("plus sign") << "+7" << true << 7 << QVariant(7.0) << "+7" << 7.0;
-    QTest::newRow("plus minus") << "+-7" << true << 1 << none << zero << 0.0;
-    QTest::newRow("negative") << "-1" << true << -1 << QVariant(-1.0) << "-1" << -1.0;
-    QTest::newRow("half to even 2") << "2.5" << true << 2 << QVariant(2.5) << "2.5" << 2.5;
-    QTest::newRow("half to even 4") << "3.5" << true << 4 << QVariant(3.5) << "3.5" << 3.5;
-    QTest::newRow("small fraction") << ".4" << true << 0 << QVariant(0.4) << ".4" << 0.4;
-    QTest::newRow("decimal comma") << "1,5" << true << 1 << none << zero << 0.0;
-    QTest::newRow("hexadecimal") << "0x10" << true << 1 << none << zero << 0.0;
-    QTest::newRow("overflow") << "1e999" << true << 1 << none << zero << 0.0;
-    QTest::newRow("infinity") << "inf" << true << 1 << none << zero << 0.0;
-    QTest::newRow("not a number") << "nan" << true << 1 << none << zero << 0.0;
-    QTest::newRow("huge") << "1e300" << true << INT_MAX << QVariant(1e300) << "1e300" << 1e300;
+    QTest::newRow("zero") << "0" << false << QVariant(0.0) << "0" << 0.0;
+    QTest::newRow("one") << "1" << true << QVariant(1.0) << "1" << 1.0;
+    QTest::newRow("empty") << "" << true << none << zero << 0.0;
+    QTest::newRow("blank") << "   " << true << none << zero << 0.0;
+    QTest::newRow("letters") << "abc" << true << none << zero << 0.0;
+    QTest::newRow("trailing junk") << "12abc" << true << none << zero << 0.0;
+    QTest::newRow("spaces around") << " 7 " << true << QVariant(7.0) << " 7 " << 7.0;
+    QTest::newRow("tab and newline") << "\t8\n" << true << QVariant(8.0) << "\t8\n" << 8.0;
+    QTest::newRow("exponent") << "1e3" << true << QVariant(1000.0) << "1e3" << 1000.0;
+    QTest::newRow("minus zero") << "-0" << false << QVariant(0.0) << "-0" << 0.0;
+    QTest::newRow("plus sign") << "+7" << true << QVariant(7.0) << "+7" << 7.0;
+    QTest::newRow("plus minus") << "+-7" << true << none << zero << 0.0;
+    QTest::newRow("negative") << "-1" << true << QVariant(-1.0) << "-1" << -1.0;
+    QTest::newRow("half to even 2") << "2.5" << true << QVariant(2.5) << "2.5" << 2.5;
+    QTest::newRow("half to even 4") << "3.5" << true << QVariant(3.5) << "3.5" << 3.5;
+    QTest::newRow("small fraction") << ".4" << true << QVariant(0.4) << ".4" << 0.4;
+    QTest::newRow("decimal comma") << "1,5" << true << none << zero << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << true << none << zero << 0.0;
+    QTest::newRow("overflow") << "1e999" << true << none << zero << 0.0;
+    QTest::newRow("infinity") << "inf" << true << none << zero << 0.0;
+    QTest::newRow("not a number") << "nan" << true << none << zero << 0.0;
+    QTest::newRow("huge") << "1e300" << true << QVariant(1e300) << "1e300" << 1e300;
     QTest::newRow("huge negative")
-            << "-1e300" << true << 1 - INT_MAX << QVariant(-1e300) << "-1e300" << -1e300;
-    QTest::newRow("twenty digits") << "99999999999999999999" << true << INT_MAX << QVariant(1e20)
+            << "-1e300" << true << QVariant(-1e300) << "-1e300" << -1e300;
+    QTest::newRow("twenty digits") << "99999999999999999999" << true << QVariant(1e20)
                                    << "99999999999999999999" << 1e20;
-    QTest::newRow("arabic digit") << QStringLiteral("٣") << true << 1 << none << zero << 0.0;
-    QTest::newRow("fullwidth digit") << QStringLiteral("３") << true << 1 << none << zero << 0.0;
-    QTest::newRow("euro after") << QStringLiteral("7€") << true << 1 << none << zero << 0.0;
-    QTest::newRow("true") << "true" << true << 1 << none << zero << 0.0;
-    QTest::newRow("True spaced") << " True " << true << 1 << none << zero << 0.0;
-    QTest::newRow("FALSE") << "FALSE" << false << 0 << none << zero << 0.0;
-    QTest::newRow("German falsch") << "falsch" << true << 1 << none << zero << 0.0;
+    QTest::newRow("arabic digit") << QStringLiteral("٣") << true << none << zero << 0.0;
+    QTest::newRow("fullwidth digit") << QStringLiteral("３") << true << none << zero << 0.0;
+    QTest::newRow("euro after") << QStringLiteral("7€") << true << none << zero << 0.0;
+    QTest::newRow("true") << "true" << true << none << zero << 0.0;
+    QTest::newRow("True spaced") << " True " << true << none << zero << 0.0;
+    QTest::newRow("FALSE") << "FALSE" << false << none << zero << 0.0;
+    QTest::newRow("German falsch") << "falsch" << true << none << zero << 0.0;
 }
 
 void TestSettings::conversions()
 {
     QFETCH(QString, stored);
     QFETCH(bool, strategie);
-    QFETCH(int, strategieValue);
     QFETCH(QVariant, verzoegerung);
     QFETCH(QString, countText);
     QFETCH(double, countValue);
@@ -119,7 +115,6 @@ void TestSettings::conversions()
     const Settings settings(store);
 
     QCOMPARE(settings.strategie(), strategie);
-    QCOMPARE(settings.strategieValue(), strategieValue);
     QCOMPARE(settings.verzoegerungText(), stored);
     const std::optional<double> delay = settings.verzoegerung();
     QCOMPARE(delay.has_value(), verzoegerung.isValid());

@@ -20,7 +20,6 @@ namespace {
 
 constexpr quint32 Black = 0x000000;
 constexpr qreal FontSize = 8.25;
-constexpr int DelayMaxLength = 3;
 
 quint32 grey(int level)
 {
@@ -100,7 +99,7 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
     m_txtVerzoegerung = new QLineEdit(QStringLiteral("100"), this);
     m_txtVerzoegerung->setObjectName(QStringLiteral("txtVerzoegerung"));
     m_txtVerzoegerung->setFrame(false);
-    m_txtVerzoegerung->setMaxLength(DelayMaxLength);
+    m_txtVerzoegerung->setMaxLength(DelayTextMaxLength);
     m_txtVerzoegerung->setGeometry(Twips::rect(1275, 1050, 315, 195));
     // The digits stay dark and show as the fade lightens the field's background.
     setColour(m_txtVerzoegerung, QPalette::Text, Black);
@@ -162,27 +161,12 @@ void Optionen::chkSpielmodus_Click(int Index)
 void Optionen::txtVerzoegerung_Change()
 {
     const QString text = m_txtVerzoegerung->text();
-    const QString limited = limitDelay(text);
+    const QString limited = LimitDelayText(text);
     if (limited == text)
         return;
     const int caret = m_txtVerzoegerung->cursorPosition();
     m_txtVerzoegerung->setText(limited);
     m_txtVerzoegerung->setCursorPosition(qMin(caret, int(limited.size())));
-}
-
-QString Optionen::limitDelay(const QString &text)
-{
-    const QString digits = OnlyDigits(text);
-    if (digits.isEmpty())
-        return digits;
-    const double value = digits.toDouble();
-    if (value > 100)
-        return QStringLiteral("100");
-    // Only a stored text can be longer than the field takes ("0007"); the field would cut it
-    // to "000", so it shows its plain value instead.
-    if (digits.size() > DelayMaxLength)
-        return QString::number(qint64(value));
-    return digits;
 }
 
 bool Optionen::eventFilter(QObject *watched, QEvent *event)
@@ -196,11 +180,11 @@ bool Optionen::eventFilter(QObject *watched, QEvent *event)
 void Optionen::initialisePanel()
 {
     SetPanelColor(Black);
-    m_txtVerzoegerung->setText(limitDelay(m_settings.verzoegerungText()));
+    m_txtVerzoegerung->setText(LimitDelayText(m_settings.verzoegerungText()));
 
-    // Any non-zero mode counts as strategic play, as the game itself reads it, so that exactly
-    // one box is checked whatever the store holds.
-    const int strategie = m_settings.strategieValue() != 0 ? 1 : 0;
+    // The boxes show the mode exactly as the game reads it, so that exactly one is checked and
+    // it is the one the game plays, whatever the store holds.
+    const int strategie = m_settings.strategie() ? 1 : 0;
     m_chkSpielmodus[1]->setValue(strategie);
     m_chkSpielmodus[0]->setValue(1 - strategie);
 

@@ -119,6 +119,11 @@ void TestOptionen::initialisesFromTheStore_data()
         << QStringList{"Verzoegerung", "0007"} << "7" << 1 << 0 << zeroLines;
     QTest::newRow("mode 5 counts as strategic") << QStringList{"Strategie", "5"} << "100" << 1
                                                 << 0 << zeroLines;
+    // The game plays by strategy for any non-zero mode, so the panel must not show "Zufall".
+    QTest::newRow("mode 0.4 counts as strategic") << QStringList{"Strategie", "0.4"} << "100"
+                                                  << 1 << 0 << zeroLines;
+    QTest::newRow("mode false is random") << QStringList{"Strategie", "false"} << "100" << 0
+                                          << 1 << zeroLines;
     QTest::newRow("counts 1, 2, 12")
         << QStringList{"gewonnene Spiele", "1", "verlorene Spiele", "2", "Spiele insgesamt", "12"}
         << "100" << 1 << 0
