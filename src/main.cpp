@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -39,6 +42,23 @@ int answerCommandLine(int argc, char *argv[])
     return 2;
 }
 
+// The window icon at the sizes window systems show, rendered once. Left as an SVG icon, it would
+// be rendered at every standard size while the window is first shown, delaying the first frame.
+QIcon renderWindowIcon()
+{
+    QSvgRenderer renderer(QStringLiteral(":/noxaro/icon.svg"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,7 +70,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(NOXARO_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/noxaro/icon.svg")));
+    QApplication::setWindowIcon(renderWindowIcon());
 
     QSettingsStore store(QSettingsStore::defaultFilePath());
     SystemClock clock;

@@ -9,11 +9,19 @@
 SvgPicture::SvgPicture(const QString &path)
     : m_path(path)
 {
-    if (path.isEmpty())
-        return;
-    const QSvgRenderer renderer(path);
-    if (renderer.isValid())
-        m_size = renderer.defaultSize();
+}
+
+QSvgRenderer *SvgPicture::renderer() const
+{
+    if (!m_renderer && !m_path.isEmpty())
+        m_renderer = std::make_shared<QSvgRenderer>(m_path);
+    return m_renderer.get();
+}
+
+QSize SvgPicture::size() const
+{
+    const QSvgRenderer *svg = renderer();
+    return svg && svg->isValid() ? svg->defaultSize() : QSize();
 }
 
 QPixmap SvgPicture::pixmap(qreal devicePixelRatio) const
@@ -23,14 +31,14 @@ QPixmap SvgPicture::pixmap(qreal devicePixelRatio) const
     if (!m_rendered.isNull() && qFuzzyCompare(m_rendered.devicePixelRatio(), devicePixelRatio))
         return m_rendered;
 
-    const QSize devicePixels(int(std::ceil(m_size.width() * devicePixelRatio)),
-                             int(std::ceil(m_size.height() * devicePixelRatio)));
+    const QSize ownSize = size();
+    const QSize devicePixels(int(std::ceil(ownSize.width() * devicePixelRatio)),
+                             int(std::ceil(ownSize.height() * devicePixelRatio)));
     QPixmap rendered(devicePixels);
     rendered.fill(Qt::transparent);
     {
-        QSvgRenderer renderer(m_path);
         QPainter painter(&rendered);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
+        renderer()->render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
     }
     rendered.setDevicePixelRatio(devicePixelRatio);
     m_rendered = rendered;
