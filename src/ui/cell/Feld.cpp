@@ -180,52 +180,48 @@ void Feld::WriteProperties(PropertyBag &bag) const
 
 void Feld::X_Timer_Timer()
 {
-    m_xLevel += drawStep();
-    if (m_xLevel > FullLevel) {
-        m_xLevel = FullLevel;
-        X_Timer.stop();
-    }
-    colourX(m_xLevel);
-    // The strokes keep their full colour; the next drawing starts from black.
-    if (!X_Timer.isActive())
-        m_xLevel = 0;
+    drawTick(m_xLevel, X_Timer, &Feld::colourX);
 }
 
 void Feld::O_Timer_Timer()
 {
-    m_oLevel += drawStep();
-    if (m_oLevel > FullLevel) {
-        m_oLevel = FullLevel;
-        O_Timer.stop();
-    }
-    colourO(m_oLevel);
-    if (!O_Timer.isActive())
-        m_oLevel = 0;
+    drawTick(m_oLevel, O_Timer, &Feld::colourO);
 }
 
 void Feld::invX_Timer_Timer()
 {
-    m_xLevel -= drawStep();
-    if (m_xLevel < 0) {
-        m_xLevel = 0;
-        invX_Timer.stop();
-    }
-    colourX(m_xLevel);
-    // 255 tells the next ShowMark that the mark is black and must be drawn from black.
-    if (!invX_Timer.isActive())
-        m_xLevel = FullLevel;
+    fadeTick(m_xLevel, invX_Timer, &Feld::colourX);
 }
 
 void Feld::invO_Timer_Timer()
 {
-    m_oLevel -= drawStep();
-    if (m_oLevel < 0) {
-        m_oLevel = 0;
-        invO_Timer.stop();
+    fadeTick(m_oLevel, invO_Timer, &Feld::colourO);
+}
+
+void Feld::drawTick(int &level, QTimer &timer, void (Feld::*colour)(int))
+{
+    level += drawStep();
+    if (level > FullLevel) {
+        level = FullLevel;
+        timer.stop();
     }
-    colourO(m_oLevel);
-    if (!invO_Timer.isActive())
-        m_oLevel = FullLevel;
+    (this->*colour)(level);
+    // The mark keeps its full colour; the next drawing starts from black.
+    if (!timer.isActive())
+        level = 0;
+}
+
+void Feld::fadeTick(int &level, QTimer &timer, void (Feld::*colour)(int))
+{
+    level -= drawStep();
+    if (level < 0) {
+        level = 0;
+        timer.stop();
+    }
+    (this->*colour)(level);
+    // 255 tells the next ShowMark that the mark is black and must be drawn from black.
+    if (!timer.isActive())
+        level = FullLevel;
 }
 
 bool Feld::isPointerOverSelf() const

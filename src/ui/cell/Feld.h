@@ -135,6 +135,9 @@ private:
     void colourX(int level);
     void colourO(int level);
     int drawStep() const;
+    // One tick of a drawing (the level rises to 255) or of an inverse fade (it falls to 0).
+    void drawTick(int &level, QTimer &timer, void (Feld::*colour)(int));
+    void fadeTick(int &level, QTimer &timer, void (Feld::*colour)(int));
     void applyPointer();
     void emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 button,
                    const QMouseEvent &event);
