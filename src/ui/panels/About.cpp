@@ -4,7 +4,7 @@
 
 #include "Check.h"
 #include "LogoFrame.h"
-#include "PanelFont.h"
+#include "PanelStyle.h"
 #include "SystemColor.h"
 #include "Twips.h"
 
@@ -25,14 +25,6 @@ constexpr int HomepageLeft = -240; // twips: the check box lies left of Frame2 a
 constexpr int HomepageWidth = 3165; // twips
 constexpr int CaptionLeft = 315;    // twips, where the check box's caption begins
 
-void paintBlack(QWidget *widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 About::About(QWidget *parent)
@@ -43,12 +35,12 @@ About::About(QWidget *parent)
       m_urlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setFixedSize(Twips::toPixels(3090), Twips::toPixels(3090));
-    paintBlack(this);
+    PanelStyle::paintBlack(this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->resize(Twips::toPixels(FrameWidth), Twips::toPixels(615));
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->resize(Twips::toPixels(FrameWidth), Twips::toPixels(690));
-    paintBlack(m_frame2);
+    PanelStyle::paintBlack(m_frame2);
 
     struct LabelLayout {
         QWidget *frame;
@@ -64,7 +56,7 @@ About::About(QWidget *parent)
     for (std::size_t i = 0; i < m_infoLabel.size(); ++i) {
         auto *label = new QLabel(labels[i].frame);
         label->setObjectName(QStringLiteral("InfoLabel(%1)").arg(i));
-        label->setFont(PanelFont::sans(labels[i].pointSize, labels[i].bold));
+        label->setFont(PanelStyle::sans(labels[i].pointSize, labels[i].bold));
         label->move(Twips::point(labels[i].left, labels[i].top));
         m_infoLabel[i] = label;
     }
@@ -73,7 +65,7 @@ About::About(QWidget *parent)
 
     m_homepage = new Check(m_frame2);
     m_homepage->setObjectName(QStringLiteral("Homepage"));
-    m_homepage->setFont(PanelFont::sans(9));
+    m_homepage->setFont(PanelStyle::sans(9));
     m_homepage->setBackColor(0);
     m_homepage->setCheckBackColor(0);
     m_homepage->setGeometry(Twips::rect(HomepageLeft, 300, HomepageWidth, 225));
@@ -163,11 +155,8 @@ void About::UserControl_Initialize()
 void About::ApplyEffectLevel(qint16 level)
 {
     const QColor grey(level, level, level);
-    for (QLabel *label : m_infoLabel) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, grey);
-        label->setPalette(palette);
-    }
+    for (QLabel *label : m_infoLabel)
+        PanelStyle::setColour(label, QPalette::WindowText, grey);
     m_homepage->setForeColor(SystemColor::fromQColor(grey));
     m_frame1->setShapeColor(QColor(0, 0, level));
     m_frame1->setLineColor(QColor(level, 0, 0));

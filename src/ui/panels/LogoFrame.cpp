@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogoFrame.h"
 
+#include "PanelStyle.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -14,10 +15,7 @@ constexpr int StrokeWidth = 3; // device-independent pixels
 
 LogoFrame::LogoFrame(QWidget *parent) : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    PanelStyle::paintBlack(this);
 }
 
 void LogoFrame::setShapeColor(const QColor &colour)

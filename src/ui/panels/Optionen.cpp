@@ -4,7 +4,7 @@
 
 #include "Check.h"
 #include "Module.h"
-#include "PanelFont.h"
+#include "PanelStyle.h"
 #include "Settings.h"
 #include "SystemColor.h"
 #include "Twips.h"
@@ -28,9 +28,7 @@ quint32 grey(int level)
 
 void setColour(QWidget *widget, QPalette::ColorRole role, quint32 colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(role, SystemColor::toQColor(colour));
-    widget->setPalette(palette);
+    PanelStyle::setColour(widget, role, SystemColor::toQColor(colour));
 }
 
 } // namespace
@@ -39,9 +37,8 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_timer1(new QTimer(this))
 {
     setFixedSize(Twips::toPixels(3090), Twips::toPixels(3090));
-    setAutoFillBackground(true);
-    setColour(this, QPalette::Window, Black);
-    setFont(PanelFont::sans(FontSize));
+    PanelStyle::paintBlack(this);
+    setFont(PanelStyle::sans(FontSize));
 
     struct LabelLayout {
         const char *text;
@@ -63,13 +60,12 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
         const LabelLayout &layout = labels[i];
         auto *label = new QLabel(QString::fromUtf8(layout.text), this);
         label->setObjectName(QStringLiteral("Label(%1)").arg(i));
-        label->setFont(PanelFont::sans(FontSize, layout.bold));
+        label->setFont(PanelStyle::sans(FontSize, layout.bold));
         label->setGeometry(Twips::rect(layout.left, layout.top, layout.width, layout.height));
         if (layout.sizedToText)
             label->adjustSize();
         if (layout.opaque) {
-            label->setAutoFillBackground(true);
-            setColour(label, QPalette::Window, Black);
+            PanelStyle::paintBlack(label);
         }
         m_label[i] = label;
     }
@@ -77,7 +73,7 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
     auto makeCheck = [this](const QString &name, const QString &caption, const QRect &geometry) {
         auto *check = new Check(this);
         check->setObjectName(name);
-        check->setFont(PanelFont::sans(FontSize));
+        check->setFont(PanelStyle::sans(FontSize));
         check->setCaption(caption);
         check->setBackColor(Black);
         check->setGeometry(geometry);
