@@ -3,7 +3,6 @@
 #include "Simulator.h"
 
 #include "Beeper.h"
-#include "FixedClock.h"
 #include "Random.h"
 
 #include <bit>

@@ -26,6 +26,18 @@ private:
     long long m_offsetSeconds;
 };
 
+// A time of day that never moves: a seeded simulator run repeats exactly with it, and tests
+// see the generator advance on every reseed though the time stays the same.
+class FixedClock final : public Clock
+{
+public:
+    explicit FixedClock(float seconds) : m_seconds(seconds) {}
+    float secondsSinceMidnight() const override { return m_seconds; }
+
+private:
+    float m_seconds;
+};
+
 // The program's one source of uniform random numbers in [0, 1). The computer opponent and the
 // opening move of a game draw from it; tests replace it with a script of exact values.
 class RandomSource

@@ -10,17 +10,15 @@
 
 namespace {
 
-class FixedClock final : public Clock
+class CountingClock final : public Clock
 {
 public:
-    explicit FixedClock(float seconds) : m_seconds(seconds) {}
     float secondsSinceMidnight() const override
     {
         ++m_reads;
-        return m_seconds;
+        return 10.0f;
     }
 
-    float m_seconds;
     mutable int m_reads = 0;
 };
 
@@ -105,7 +103,7 @@ void TestRandom::fixedSeedAndClockReproduce()
 
 void TestRandom::reseedReadsTheClockOnce()
 {
-    FixedClock clock(10.0f);
+    CountingClock clock;
     TimeMixedRandom random(clock);
     random.next();
     QCOMPARE(clock.m_reads, 0);
