@@ -48,7 +48,10 @@ private:
     };
 
     Shared &shared() const;
+    // This file pre-rendered at `devicePixels`, or at any size when that is invalid; null when
+    // the build did not render it so.
     const PrerenderedPicture *prerendered(QSize devicePixels) const;
+    // This file drawn by the SVG image plug-in into `devicePixels`; null when it is no SVG.
     QImage render(QSize devicePixels) const;
 
     QString m_path;
