@@ -3,13 +3,11 @@
 #include "QSettingsStore.h"
 #include "Random.h"
 #include "SystemBeeper.h"
+#include "WindowIcon.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -42,23 +40,6 @@ int answerCommandLine(int argc, char *argv[])
     return 2;
 }
 
-// The window icon at the sizes window systems show, rendered once. Left as an SVG icon, it would
-// be rendered at every standard size while the window is first shown, delaying the first frame.
-QIcon renderWindowIcon()
-{
-    QSvgRenderer renderer(QStringLiteral(":/noxaro/icon.svg"));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,7 +51,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(NOXARO_APP_ID));
-    QApplication::setWindowIcon(renderWindowIcon());
+    QApplication::setWindowIcon(makeWindowIcon());
 
     QSettingsStore store(QSettingsStore::defaultFilePath());
     SystemClock clock;

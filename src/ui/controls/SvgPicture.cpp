@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SvgPicture.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "PrerenderedPictures.h"
+
+#include <QImage>
+#include <QImageReader>
 #include <cmath>
 
 SvgPicture::SvgPicture(const QString &path)
@@ -11,38 +13,77 @@ SvgPicture::SvgPicture(const QString &path)
 {
 }
 
-QSvgRenderer *SvgPicture::renderer() const
+SvgPicture::Shared &SvgPicture::shared() const
 {
-    if (!m_renderer && !m_path.isEmpty())
-        m_renderer = std::make_shared<QSvgRenderer>(m_path);
-    return m_renderer.get();
+    if (!m_shared)
+        m_shared = std::make_shared<Shared>();
+    return *m_shared;
+}
+
+const PrerenderedPicture *SvgPicture::prerendered(QSize devicePixels) const
+{
+    if (m_path.isEmpty())
+        return nullptr;
+    for (const PrerenderedPicture &picture : prerenderedPictures()) {
+        if (m_path == QLatin1StringView(picture.path)
+            && (!devicePixels.isValid()
+                || (picture.width == devicePixels.width() && picture.height == devicePixels.height())))
+            return &picture;
+    }
+    return nullptr;
+}
+
+QImage SvgPicture::render(QSize devicePixels) const
+{
+    QImageReader reader(m_path, "svg");
+    reader.setScaledSize(devicePixels);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QSize SvgPicture::size() const
 {
-    const QSvgRenderer *svg = renderer();
-    return svg && svg->isValid() ? svg->defaultSize() : QSize();
+    if (m_path.isEmpty())
+        return {};
+    Shared &state = shared();
+    if (!state.sizeKnown) {
+        if (const PrerenderedPicture *picture = prerendered(QSize()))
+            state.size = QSize(picture->ownWidth, picture->ownHeight);
+        else
+            state.size = QImageReader(m_path, "svg").size();
+        state.sizeKnown = true;
+    }
+    return state.size;
+}
+
+QPixmap SvgPicture::pixmap(QSize devicePixels) const
+{
+    if (isNull() || devicePixels.isEmpty())
+        return {};
+    if (const PrerenderedPicture *picture = prerendered(devicePixels)) {
+        // Wraps the program's read-only data without copying it; the pixmap takes its own copy.
+        const QImage image(reinterpret_cast<const uchar *>(picture->pixels), picture->width,
+                           picture->height, picture->width * 4,
+                           QImage::Format_ARGB32_Premultiplied);
+        return QPixmap::fromImage(image);
+    }
+    return QPixmap::fromImage(render(devicePixels));
 }
 
 QPixmap SvgPicture::pixmap(qreal devicePixelRatio) const
 {
     if (isNull())
         return {};
-    if (!m_rendered.isNull() && qFuzzyCompare(m_rendered.devicePixelRatio(), devicePixelRatio))
-        return m_rendered;
+    Shared &state = shared();
+    if (!state.rendered.isNull() && qFuzzyCompare(state.rendered.devicePixelRatio(), devicePixelRatio))
+        return state.rendered;
 
     const QSize ownSize = size();
     const QSize devicePixels(int(std::ceil(ownSize.width() * devicePixelRatio)),
                              int(std::ceil(ownSize.height() * devicePixelRatio)));
-    QPixmap rendered(devicePixels);
-    rendered.fill(Qt::transparent);
-    {
-        QPainter painter(&rendered);
-        renderer()->render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
-    }
+    QPixmap rendered = pixmap(devicePixels);
     rendered.setDevicePixelRatio(devicePixelRatio);
-    m_rendered = rendered;
-    return m_rendered;
+    state.rendered = rendered;
+    return rendered;
 }
 
 QCursor SvgPicture::cursor(qreal devicePixelRatio, QPoint hotSpot) const

@@ -9,13 +9,15 @@
 
 #include <memory>
 
-class QSvgRenderer;
+struct PrerenderedPicture;
 
 // A picture given by the path of an SVG file (usually a resource such as
-// ":/noxaro/buttons/x-hover.svg"). It is rendered on demand for the device pixel ratio it is
-// drawn at, so it stays crisp on any screen; the last rendering is kept. An empty path, or a
-// file that is not a readable SVG, is "no picture". The file is read only when the picture is
-// first needed, and only once: a window holds many pictures it does not show at start.
+// ":/noxaro/buttons/x-hover.svg"), shown at the device pixel ratio it is drawn at, so it stays
+// crisp on any screen; the last rendering is kept. The artwork comes pre-rendered at the common
+// sizes (PrerenderedPictures.h); any other size, and any other file, is rendered from the SVG
+// through Qt's SVG image plug-in, which is loaded only then, so a window at the common ratios
+// never loads the SVG renderer. An empty path, or a file that is not a readable SVG, is "no
+// picture".
 class SvgPicture
 {
 public:
@@ -29,15 +31,29 @@ public:
 
     // The picture at its own size for a device of the given pixel ratio; null when there is none.
     QPixmap pixmap(qreal devicePixelRatio) const;
+    // The whole picture drawn into exactly `devicePixels` (a pixmap of ratio 1); null when
+    // there is none.
+    QPixmap pixmap(QSize devicePixels) const;
     // A pointer showing the picture; the hot spot is in device-independent pixels, (-1, -1)
     // meaning the centre.
     QCursor cursor(qreal devicePixelRatio, QPoint hotSpot = {-1, -1}) const;
 
 private:
-    // The parsed file, shared by copies of the picture; null until first needed.
-    QSvgRenderer *renderer() const;
+    // What copies of one picture share: its size, found once, and its last rendering.
+    struct Shared
+    {
+        bool sizeKnown = false;
+        QSize size;
+        QPixmap rendered;
+    };
+
+    Shared &shared() const;
+    // This file pre-rendered at `devicePixels`, or at any size when that is invalid; null when
+    // the build did not render it so.
+    const PrerenderedPicture *prerendered(QSize devicePixels) const;
+    // This file drawn by the SVG image plug-in into `devicePixels`; null when it is no SVG.
+    QImage render(QSize devicePixels) const;
 
     QString m_path;
-    mutable std::shared_ptr<QSvgRenderer> m_renderer;
-    mutable QPixmap m_rendered;
+    mutable std::shared_ptr<Shared> m_shared;
 };
