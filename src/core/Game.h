@@ -62,7 +62,6 @@ public:
     void setComputerMark(Mark mark) { m_state.ComputerMark = mark; }
     // Cell 1 to 9.
     Cell &Feld(int index) const;
-    Settings &settings() const { return m_settings; }
     RandomSource &random() const { return m_random; }
     Opponent &opponent() { return m_opponent; }
 
