@@ -3,8 +3,10 @@
 #include "Simulator.h"
 
 #include "Beeper.h"
+#include "Lines.h"
 #include "Random.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 
@@ -22,6 +24,15 @@ constexpr std::uint64_t SecondsPerDay = 86400;
 
 // The centre of a cell in twips, where the simulated human presses and releases.
 constexpr float CellCentre = 495.0f;
+
+bool hasLine(const std::array<MemoryCell, 9> &cells, Mark mark)
+{
+    return std::any_of(Lines.begin(), Lines.end(), [&](const auto &line) {
+        return std::all_of(line.begin(), line.end(), [&](qint16 cell) {
+            return cells[std::size_t(cell - 1)].value == mark;
+        });
+    });
+}
 
 } // namespace
 
@@ -43,7 +54,7 @@ Simulator::Simulator(std::optional<std::uint64_t> seed) : m_settings(m_store)
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = &m_cells[i];
     m_beeper = std::make_unique<SilentBeeper>();
-    m_game = std::make_unique<Game>(cells, m_settings, *m_random, *m_beeper);
+    m_game = std::make_unique<Game>(cells, m_settings, *m_random, *m_beeper, m_tickers);
 }
 
 Simulator::~Simulator() = default;
@@ -61,13 +72,11 @@ Simulator::MoveResult Simulator::move(const std::array<Mark, 9> &board, Mark com
     applyMode(strategy);
     MoveResult result;
     result.samples = samples;
-    GameState &state = m_game->state();
+    m_game->setComputerMark(computerMark);
     for (std::uint64_t run = 0; run < samples; ++run) {
         for (std::size_t i = 0; i < 9; ++i)
             m_cells[i].setValue(board[i]);
-        state.ComputerMark = computerMark;
-        state.GameOver = false;
-        state.RightClick = false;
+        // ComputerMove settles the position itself: its first end check sets GameOver anew.
         m_game->ComputerMove();
 
         int taken = -1;
@@ -80,8 +89,6 @@ Simulator::MoveResult Simulator::move(const std::array<Mark, 9> &board, Mark com
         else
             ++result.cells[std::size_t(taken)];
     }
-    m_game->tmrWinner.stop();
-    m_game->tmrDraw.stop();
     return result;
 }
 
@@ -129,7 +136,7 @@ Simulator::PlayResult Simulator::play(std::uint64_t games, Mark computerMark, bo
             m_game->Feld_MouseUp(cell, 1, 0, CellCentre, CellCentre);
             m_game->Feld_Click(cell);
             if (state.GameOver) {
-                if (m_game->Feld(state.CellA).Value() == humanMark)
+                if (hasLine(m_cells, humanMark))
                     ++result.humanWins;
                 else
                     ++result.computerWins;
@@ -143,7 +150,5 @@ Simulator::PlayResult Simulator::play(std::uint64_t games, Mark computerMark, bo
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    m_game->tmrWinner.stop();
-    m_game->tmrDraw.stop();
     return result;
 }

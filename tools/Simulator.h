@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "Game.h"
+#include "ManualTickers.h"
 #include "MemoryCell.h"
 #include "MemoryStore.h"
 #include "PerfectPlayer.h"
@@ -16,7 +17,8 @@
 #include <random>
 
 // Runs the real game core headless, on memory cells and a store in memory: the computer's
-// replies to one position, or whole games against a simulated human.
+// replies to one position, or whole games against a simulated human. The game's timers are
+// never ticked: the end displays redraw nothing that the results depend on.
 class Simulator
 {
 public:
@@ -56,6 +58,7 @@ private:
     MemoryStore m_store;
     Settings m_settings;
     std::unique_ptr<Beeper> m_beeper;
+    ManualTickers m_tickers;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<PerfectPlayer> m_perfect;
 };

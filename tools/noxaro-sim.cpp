@@ -6,8 +6,6 @@
 #include "CommandLine.h"
 #include "Simulator.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -63,9 +61,6 @@ int main(int argc, char **argv)
             return 0;
         }
 
-        // The game's timers need the event dispatcher that the application object brings; no
-        // event loop runs, so they never fire.
-        QCoreApplication application(argc, argv);
         Simulator simulator(request.seed);
         if (request.command == SimRequest::Command::Move)
             printMove(simulator.move(request.board, request.computerMark, request.strategy,

@@ -7,8 +7,11 @@
 #include "GamePanel.h"
 #include "Lines.h"
 #include "Module.h"
+#include "Pace.h"
 #include "Random.h"
 #include "Settings.h"
+#include "Ticker.h"
+#include "TickerFactory.h"
 
 #include <climits>
 #include <cmath>
@@ -21,20 +24,21 @@ constexpr int FadeStepPerTick = 15;
 } // namespace
 
 Game::Game(const std::array<Cell *, 9> &cells, Settings &settings, RandomSource &random,
-           Beeper &beeper, QObject *parent)
+           Beeper &beeper, TickerFactory &tickers, QObject *parent)
     : QObject(parent),
       m_cells(cells),
       m_settings(settings),
       m_random(random),
       m_beeper(beeper),
-      m_opponent(*this)
+      m_opponent(*this),
+      m_tmrWinner(tickers.create(QStringLiteral("tmrWinner"), std::chrono::milliseconds(1000),
+                                 [this] { tmrWinner_Timer(); })),
+      m_tmrDraw(tickers.create(QStringLiteral("tmrDraw"), std::chrono::milliseconds(100),
+                               [this] { tmrDraw_Timer(); })),
+      m_formColorToBlack(tickers.create(QStringLiteral("FormColorToBlack"),
+                                        std::chrono::milliseconds(10),
+                                        [this] { FormColorToBlack_Timer(); }))
 {
-    tmrWinner.setInterval(1000);
-    tmrDraw.setInterval(100);
-    FormColorToBlack.setInterval(10);
-    connect(&tmrWinner, &QTimer::timeout, this, &Game::tmrWinner_Timer);
-    connect(&tmrDraw, &QTimer::timeout, this, &Game::tmrDraw_Timer);
-    connect(&FormColorToBlack, &QTimer::timeout, this, &Game::FormColorToBlack_Timer);
 }
 
 void Game::setPanels(OptionsPanel *optionen, GamePanel *about)
@@ -79,8 +83,8 @@ void Game::NewGame()
     if (m_optionen && m_optionen->panelVisible())
         closeOptions();
     m_state.GameOver = false;
-    tmrDraw.stop();
-    tmrWinner.stop();
+    m_tmrDraw.stop();
+    m_tmrWinner.stop();
     if (m_about)
         m_about->setPanelVisible(false);
     const Mark human = otherMark(m_state.ComputerMark);
@@ -102,8 +106,8 @@ void Game::btnO_Click()
     NewGame();
     m_random.reseed();
     // Cell 9 is never the opening cell: the draw covers only the cells 1 to 8.
-    m_state.CellA = qint16(std::floor(8.0f * m_random.next()) + 1);
-    Feld(m_state.CellA).setValue(Marks::X);
+    const auto opening = qint16(std::floor(8.0f * m_random.next()) + 1);
+    Feld(opening).setValue(Marks::X);
 }
 
 void Game::Feld_Click(qint16 Index)
@@ -149,7 +153,7 @@ void Game::ReadSettings()
     const std::optional<double> delay = m_settings.verzoegerung();
     if (!delay)
         return;
-    const double cellDelay = std::floor(2.5 * *delay);
+    const double cellDelay = Pace::effektDelay(*delay);
     if (cellDelay >= double(INT_MIN) && cellDelay <= double(INT_MAX))
         m_state.CellDelay = int(cellDelay);
     // A stored delay outside 0 to 100 leaves every cell with the delay it had.
@@ -172,7 +176,7 @@ bool Game::CheckGameEnd()
     if (!m_state.GameOver) {
         if (CountMarks() != 9)
             return false;
-        tmrDraw.start();
+        m_tmrDraw.start();
         return true;
     }
     const Mark winner = Feld(m_state.CellA).Value();
@@ -180,7 +184,7 @@ bool Game::CheckGameEnd()
         m_settings.increment(Settings::Count::Lost);
     else if (winner == otherMark(m_state.ComputerMark))
         m_settings.increment(Settings::Count::Won);
-    tmrWinner.start();
+    m_tmrWinner.start();
     for (Cell *cell : m_cells)
         cell->setShowHelp(Marks::Empty);
     return true;
@@ -213,7 +217,7 @@ void Game::beginFade(quint32 windowColour)
 {
     m_state.FadeColor = windowColour;
     SplitRGB(windowColour, m_state.FadeRed, m_state.FadeGreen, m_state.FadeBlue);
-    FormColorToBlack.start();
+    m_formColorToBlack.start();
 }
 
 void Game::FormColorToBlack_Timer()
@@ -221,7 +225,7 @@ void Game::FormColorToBlack_Timer()
     int step = m_state.EffectStep + FadeStepPerTick;
     if (step > 255) {
         step = 255;
-        FormColorToBlack.stop();
+        m_formColorToBlack.stop();
     }
     m_state.EffectStep = qint16(step);
     // Ties to even, as the channels are rounded everywhere else in the program.
@@ -232,7 +236,7 @@ void Game::FormColorToBlack_Timer()
                            + 65536u * channel(m_state.FadeBlue);
     for (Cell *cell : m_cells)
         cell->setBackColor(colour);
-    if (!FormColorToBlack.isActive()) {
+    if (!m_formColorToBlack.isActive()) {
         m_state.EffectStep = 0;
         btnX_Click();
     }

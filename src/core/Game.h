@@ -4,9 +4,9 @@
 
 #include "Mark.h"
 #include "Opponent.h"
+#include "Ticker.h"
 
 #include <QObject>
-#include <QTimer>
 #include <array>
 
 class Beeper;
@@ -15,13 +15,15 @@ class GamePanel;
 class OptionsPanel;
 class RandomSource;
 class Settings;
+class TickerFactory;
 
 // The game state that the main window holds for the game core, the opponent and its effects.
-// Plain data with the game's own names; nothing here is persisted.
+// Plain data with the game's own names; nothing here is persisted. Only the game writes it;
+// everyone else reads it through Game::state().
 struct GameState
 {
     Mark ComputerMark = Marks::O;
-    // The line last loaded by LoadLine; CellA also carries a single chosen cell.
+    // The line last loaded by LoadLine.
     qint16 CellA = 0;
     qint16 CellB = 0;
     qint16 CellC = 0;
@@ -41,23 +43,25 @@ struct GameState
 // The game core: the board's nine cells, the sequence of a game, the end of a game with its
 // displays, the start-up fade, the panel switching and the reading of the settings. It reaches
 // the screen only through the Cell and GamePanel interfaces, so it runs headless in tests and
-// in the simulator. Every handler is a plain function that tests call directly.
+// in the simulator. Every handler is a plain function that tests call directly; its three
+// timers come from the injected TickerFactory.
 class Game : public QObject
 {
     Q_OBJECT
 
 public:
     Game(const std::array<Cell *, 9> &cells, Settings &settings, RandomSource &random,
-         Beeper &beeper, QObject *parent = nullptr);
+         Beeper &beeper, TickerFactory &tickers, QObject *parent = nullptr);
 
     // The panels lying over the board; without them (the simulator) the game runs alone.
     void setPanels(OptionsPanel *optionen, GamePanel *about);
 
-    GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
+    // Form_Load sets the computer's mark before the first game; in play only btnX_Click,
+    // btnO_Click and the side swap change it.
+    void setComputerMark(Mark mark) { m_state.ComputerMark = mark; }
     // Cell 1 to 9.
     Cell &Feld(int index) const;
-    Settings &settings() const { return m_settings; }
     RandomSource &random() const { return m_random; }
     Opponent &opponent() { return m_opponent; }
 
@@ -99,10 +103,10 @@ public:
     void btnOptionen_Click();
     void btnInfo_Click();
 
-    // Real timers on the UI thread; their timeouts call the handlers above.
-    QTimer tmrWinner;
-    QTimer tmrDraw;
-    QTimer FormColorToBlack;
+    // The three timers; their ticks call the handlers above.
+    const Ticker &tmrWinner() const { return m_tmrWinner; }
+    const Ticker &tmrDraw() const { return m_tmrDraw; }
+    const Ticker &FormColorToBlack() const { return m_formColorToBlack; }
 
 private:
     // Hides the options panel, stores its options and applies them.
@@ -117,4 +121,7 @@ private:
     GamePanel *m_about = nullptr;
     GameState m_state;
     Opponent m_opponent;
+    Ticker &m_tmrWinner;
+    Ticker &m_tmrDraw;
+    Ticker &m_formColorToBlack;
 };

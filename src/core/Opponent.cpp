@@ -71,31 +71,27 @@ qint16 Opponent::CountLineMarks(Mark mark) const
     return count;
 }
 
-bool Opponent::findLineToComplete(Mark mark)
+std::optional<qint16> Opponent::findLineToComplete(Mark mark)
 {
-    GameState &s = m_game.state();
+    const GameState &s = m_game.state();
     for (int n = 1; n <= 8; ++n) {
         m_game.LoadLine(n);
         if (CountLineMarks(mark) != 2)
             continue;
-        if (value(s.CellA) == Marks::Empty)
-            return true;
-        if (value(s.CellB) == Marks::Empty) {
-            s.CellA = s.CellB;
-            return true;
-        }
-        if (value(s.CellC) == Marks::Empty) {
-            s.CellA = s.CellC;
-            return true;
+        for (const qint16 cell : {s.CellA, s.CellB, s.CellC}) {
+            if (value(cell) == Marks::Empty)
+                return cell;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool Opponent::FindWinOrBlock()
+std::optional<qint16> Opponent::FindWinOrBlock()
 {
     const Mark computer = m_game.state().ComputerMark;
-    return findLineToComplete(computer) || findLineToComplete(otherMark(computer));
+    if (const std::optional<qint16> win = findLineToComplete(computer))
+        return win;
+    return findLineToComplete(otherMark(computer));
 }
 
 void Opponent::RandomMove()
@@ -128,8 +124,8 @@ void Opponent::ComputerMove()
 {
     if (m_game.CheckGameEnd())
         return;
-    if (FindWinOrBlock()) {
-        place(m_game.state().CellA);
+    if (const std::optional<qint16> cell = FindWinOrBlock()) {
+        place(*cell);
         m_game.CheckGameEnd();
         return;
     }

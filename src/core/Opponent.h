@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 class Game;
 
@@ -31,9 +32,9 @@ public:
     void ComputerMove();
     // How many cells of the loaded line hold exactly `mark`.
     qint16 CountLineMarks(Mark mark) const;
-    // True when a line can be completed with one mark (a win before a block); CellA then holds
-    // the line's empty cell.
-    bool FindWinOrBlock();
+    // The empty cell that completes a line with one mark, a win before a block; none when no
+    // line can be completed. It loads lines, so it leaves CellA to CellC on the last one tried.
+    std::optional<qint16> FindWinOrBlock();
     // Places the computer's mark on a random empty cell, then runs CheckGameEnd.
     void RandomMove();
 
@@ -51,8 +52,9 @@ public:
 private:
     Mark value(qint16 cell) const;
     void place(qint16 cell);
-    // One pass over the eight lines for a line holding two of `mark` and an empty cell.
-    bool findLineToComplete(Mark mark);
+    // One pass over the eight lines for a line holding two of `mark` and an empty cell; its
+    // empty cell.
+    std::optional<qint16> findLineToComplete(Mark mark);
     // Draws k = RandomBetween(1, n) for the n cells given until the k-th of them is empty,
     // and places there.
     void drawUntilFree(std::initializer_list<qint16> cells);

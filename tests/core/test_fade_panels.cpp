@@ -3,8 +3,14 @@
 #include "game/GameFixture.h"
 
 #include "GamePanel.h"
+#include "QTimerTickers.h"
+#include "Ticker.h"
 
 #include <QtTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 // The start-up fade, the reading of the settings and the switching of the two panels.
 class TestFadePanels : public QObject
@@ -15,6 +21,7 @@ private slots:
     void fadeTickByTick();
     void fadeEndWipesEarlyGames_data();
     void fadeEndWipesEarlyGames();
+    void realTickerRunsOnTheEventLoop();
     void timersCallTheirHandlers();
     void readSettings_data();
     void readSettings();
@@ -68,31 +75,31 @@ void storeText(GameFixture &f, const QString &key, const QString &text)
 void TestFadePanels::fadeTickByTick()
 {
     GameFixture f;
-    QCOMPARE(f.game.FormColorToBlack.interval(), 10);
+    QVERIFY(f.game.FormColorToBlack().interval() == 10ms);
     f.game.beginFade(0x00FF00C0);
     const GameState &s = f.game.state();
     QCOMPARE(s.FadeColor, quint32(0x00FF00C0));
     QCOMPARE(QStringLiteral("%1 %2 %3").arg(s.FadeRed).arg(s.FadeGreen).arg(s.FadeBlue),
              QString("192 0 255"));
-    QVERIFY(f.game.FormColorToBlack.isActive());
+    QVERIFY(f.game.FormColorToBlack().isActive());
 
     const QList<int> reds{181, 169, 158, 147, 136, 124, 113, 102, 90,
                           79,  68,  56,  45,  34,  23,  11,  0,   0};
     for (int tick = 1; tick <= 18; ++tick) {
-        f.game.FormColorToBlack_Timer();
+        QVERIFY(f.tick(QStringLiteral("FormColorToBlack")));
         const int blue = qMax(0, 255 - 15 * tick);
         const quint32 colour = quint32(reds.at(tick - 1)) + 65536u * quint32(blue);
         for (const MemoryCell &c : f.cells)
             QCOMPARE(c.backColor, colour);
         if (tick < 18) {
-            QVERIFY(f.game.FormColorToBlack.isActive());
+            QVERIFY(f.game.FormColorToBlack().isActive());
             QCOMPARE(int(s.EffectStep), 15 * tick);
             QCOMPARE(f.totalValueWrites(), 0);
         }
     }
 
     // Tick 18 stops the fade and begins the first game, the human as X, counting nothing.
-    QVERIFY(!f.game.FormColorToBlack.isActive());
+    QVERIFY(!f.game.FormColorToBlack().isActive());
     QCOMPARE(int(s.EffectStep), 0);
     QCOMPARE(int(s.ComputerMark), 2);
     QCOMPARE(f.totalValueWrites(), 9);
@@ -118,7 +125,7 @@ void TestFadePanels::fadeEndWipesEarlyGames()
     GameFixture f;
     f.game.beginFade(0x00C0C0C0);
     for (int tick = 0; tick < 5; ++tick)
-        f.game.FormColorToBlack_Timer();
+        QVERIFY(f.tick(QStringLiteral("FormColorToBlack")));
     if (asO) {
         f.random.script = {0.3f};
         f.game.btnO_Click();
@@ -128,34 +135,53 @@ void TestFadePanels::fadeEndWipesEarlyGames()
         QCOMPARE(f.board(), QString("X...O...."));
     }
 
-    while (f.game.FormColorToBlack.isActive())
-        f.game.FormColorToBlack_Timer();
+    while (f.tick(QStringLiteral("FormColorToBlack"))) {
+    }
     QCOMPARE(f.board(), QString("........."));
     QCOMPARE(int(f.game.state().ComputerMark), 2);
     QCOMPARE(f.stored(Settings::Count::Played), played);
+}
+
+void TestFadePanels::realTickerRunsOnTheEventLoop()
+{
+    int ticks = 0;
+    QTimerTicker ticker(10ms, [&ticks] { ++ticks; });
+    QVERIFY(ticker.interval() == 10ms);
+    QVERIFY(!ticker.isActive());
+    ticker.start();
+    QVERIFY(ticker.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 5000);
+    ticker.stop();
+    QVERIFY(!ticker.isActive());
+    const int stopped = ticks;
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks, stopped);
 }
 
 // The handlers are plain functions; this checks once that the real timers reach them.
 void TestFadePanels::timersCallTheirHandlers()
 {
     GameFixture f;
-    QCOMPARE(f.game.tmrWinner.interval(), 1000);
-    QCOMPARE(f.game.tmrDraw.interval(), 100);
+    QTimerTickers real;
+    Game game(f.pointers(), f.settings, f.random, f.beeper, real);
+    QVERIFY(game.tmrWinner().interval() == 1000ms);
+    QVERIFY(game.tmrDraw().interval() == 100ms);
+    QVERIFY(game.FormColorToBlack().interval() == 10ms);
 
-    f.game.beginFade(0);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.game.FormColorToBlack.isActive(), 5000);
+    game.beginFade(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.FormColorToBlack().isActive(), 5000);
     QCOMPARE(f.totalValueWrites(), 9);
 
     f.setBoard(QStringLiteral("XOXXOOOXX"));
-    QVERIFY(f.game.CheckGameEnd());
+    QVERIFY(game.CheckGameEnd());
     QTRY_VERIFY_WITH_TIMEOUT(f.cell(1).valueWrites > 1, 5000);
-    f.game.btnX_Click();
+    game.btnX_Click();
+    QVERIFY(!game.tmrDraw().isActive());
 
+    // The winner display's first redraw comes after its full second.
     f.setBoard(QStringLiteral("XXXOO...."));
-    QVERIFY(f.game.CheckGameEnd());
+    QVERIFY(game.CheckGameEnd());
     const int writes = f.cell(1).valueWrites;
-    f.game.tmrWinner.setInterval(10);
-    f.game.tmrWinner.start();
     QTRY_VERIFY_WITH_TIMEOUT(f.cell(1).valueWrites > writes, 5000);
 }
 
@@ -189,9 +215,13 @@ void TestFadePanels::readSettings()
     QFETCH(int, cellDelay);
 
     GameFixture f;
+    // The game plays the other mode before; the store and the cells start afresh.
+    f.setStrategy(!strategyMode);
+    f.forgetStore();
+    for (MemoryCell &c : f.cells)
+        c.effektDelay = MemoryCell().effektDelay;
     storeText(f, Settings::KeyStrategie, strategie);
     storeText(f, Settings::KeyVerzoegerung, verzoegerung);
-    f.game.state().StrategyMode = !strategyMode;
     f.game.ReadSettings();
 
     QCOMPARE(f.game.state().StrategyMode, strategyMode);

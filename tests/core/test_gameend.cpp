@@ -12,6 +12,8 @@ class TestGameEnd : public QObject
 private slots:
     void checkGameEnd_data();
     void checkGameEnd();
+    void endIsJudgedAfresh_data();
+    void endIsJudgedAfresh();
     void gameEndCountedOnce_data();
     void gameEndCountedOnce();
     void winnerDisplayRedrawsTheLine();
@@ -22,19 +24,26 @@ namespace {
 
 QString display(const Game &game)
 {
-    if (game.tmrWinner.isActive() && game.tmrDraw.isActive())
+    if (game.tmrWinner().isActive() && game.tmrDraw().isActive())
         return QStringLiteral("both");
-    if (game.tmrWinner.isActive())
+    if (game.tmrWinner().isActive())
         return QStringLiteral("winner");
-    if (game.tmrDraw.isActive())
+    if (game.tmrDraw().isActive())
         return QStringLiteral("draw");
     return QStringLiteral("none");
 }
 
-QString loadedLine(const Game &game)
+// The cells that one tick of the winner display redraws, or "-" when it redraws none.
+QString winnerLine(GameFixture &f)
 {
-    const GameState &s = game.state();
-    return QStringLiteral("%1%2%3").arg(s.CellA).arg(s.CellB).arg(s.CellC);
+    const auto before = f.cells;
+    f.tick(QStringLiteral("tmrWinner"));
+    QString cells;
+    for (int i = 0; i < 9; ++i) {
+        if (f.cells[std::size_t(i)].valueWrites != before[std::size_t(i)].valueWrites)
+            cells += QString::number(i + 1);
+    }
+    return cells.isEmpty() ? QStringLiteral("-") : cells;
 }
 
 QString showHelps(const GameFixture &f)
@@ -60,7 +69,7 @@ void TestGameEnd::checkGameEnd_data()
 
     const QString kept = QStringLiteral("111111111");
     const QString cleared = QStringLiteral("000000000");
-    QTest::newRow("game goes on") << "X...O...." << 2 << false << false << "357" << "-/-/-"
+    QTest::newRow("game goes on") << "X...O...." << 2 << false << false << "-" << "-/-/-"
                                   << "none" << kept;
     QTest::newRow("human X wins") << "XXX.OO..." << 2 << true << true << "123" << "1/-/-"
                                   << "winner" << cleared;
@@ -70,7 +79,7 @@ void TestGameEnd::checkGameEnd_data()
                                   << "winner" << cleared;
     QTest::newRow("computer X wins") << "X..XO.XO." << 1 << true << true << "147" << "-/1/-"
                                      << "winner" << cleared;
-    QTest::newRow("draw") << "XOXXOOOXX" << 2 << true << false << "357" << "-/-/-" << "draw"
+    QTest::newRow("draw") << "XOXXOOOXX" << 2 << true << false << "-" << "-/-/-" << "draw"
                           << kept;
     QTest::newRow("ninth mark completes a line") << "XXXOOXOXO" << 2 << true << true << "123"
                                                  << "1/-/-" << "winner" << cleared;
@@ -93,16 +102,42 @@ void TestGameEnd::checkGameEnd()
     f.setBoard(board);
     for (MemoryCell &c : f.cells)
         c.showHelp = Marks::X;
-    f.game.state().ComputerMark = Mark(computerMark);
-    f.game.state().GameOver = !gameOver;
+    f.game.setComputerMark(Mark(computerMark));
 
     QCOMPARE(f.game.CheckGameEnd(), over);
     QCOMPARE(f.game.state().GameOver, gameOver);
-    QCOMPARE(loadedLine(f.game), line);
     QCOMPARE(f.counts(), counts);
     QCOMPARE(::display(f.game), display);
+    QCOMPARE(winnerLine(f), line);
     QCOMPARE(showHelps(f), showHelp);
     QCOMPARE(f.board(), board);
+}
+
+// A position is judged by itself, not by the one judged before it (the simulator judges one
+// position after another without a new game between them).
+void TestGameEnd::endIsJudgedAfresh_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("over");
+
+    QTest::newRow("game goes on") << "X...O...." << false;
+    QTest::newRow("draw") << "XOXXOOOXX" << true;
+}
+
+void TestGameEnd::endIsJudgedAfresh()
+{
+    QFETCH(QString, board);
+    QFETCH(bool, over);
+
+    GameFixture f;
+    f.setBoard(QStringLiteral("XXX.OO..."));
+    QVERIFY(f.game.CheckGameEnd());
+    QVERIFY(f.game.state().GameOver);
+
+    f.setBoard(board);
+    QCOMPARE(f.game.CheckGameEnd(), over);
+    QVERIFY(!f.game.state().GameOver);
+    QCOMPARE(f.counts(), QString("1/-/-"));
 }
 
 // Whole turns through Feld_Click: the end is found and counted once, wherever it happens.
@@ -138,7 +173,7 @@ void TestGameEnd::gameEndCountedOnce()
 
     GameFixture f;
     f.setBoard(before);
-    f.game.state().ComputerMark = Mark(computerMark);
+    f.game.setComputerMark(Mark(computerMark));
     f.random.script = {draw};
 
     f.leftClick(qint16(click));
@@ -160,7 +195,7 @@ void TestGameEnd::winnerDisplayRedrawsTheLine()
     QVERIFY(f.game.CheckGameEnd());
 
     for (int tick = 1; tick <= 2; ++tick) {
-        f.game.tmrWinner_Timer();
+        QVERIFY(f.tick(QStringLiteral("tmrWinner")));
         QString writes;
         for (const MemoryCell &c : f.cells)
             writes += QString::number(c.valueWrites);
@@ -176,13 +211,13 @@ void TestGameEnd::drawDisplayWavesOnAcrossGames()
     GameFixture f;
     f.setBoard(draw);
     QVERIFY(f.game.CheckGameEnd());
-    QVERIFY(f.game.tmrDraw.isActive());
+    QVERIFY(f.game.tmrDraw().isActive());
 
     // Each tick redraws exactly one cell, in cell order, wrapping after 9.
     QString order;
     for (int tick = 0; tick < 11; ++tick) {
         const auto before = f.cells;
-        f.game.tmrDraw_Timer();
+        QVERIFY(f.tick(QStringLiteral("tmrDraw")));
         for (int i = 0; i < 9; ++i) {
             if (f.cells[std::size_t(i)].valueWrites != before[std::size_t(i)].valueWrites)
                 order += QString::number(i + 1);
@@ -193,13 +228,18 @@ void TestGameEnd::drawDisplayWavesOnAcrossGames()
 
     // A new game stops the wave but keeps its place: the next draw continues at cell 3.
     f.game.btnX_Click();
-    QVERIFY(!f.game.tmrDraw.isActive());
-    QCOMPARE(int(f.game.state().EffectStep), 2);
+    QVERIFY(!f.game.tmrDraw().isActive());
+    QVERIFY(!f.tick(QStringLiteral("tmrDraw")));
     f.setBoard(draw);
     QVERIFY(f.game.CheckGameEnd());
-    const int writesOf3 = f.cell(3).valueWrites;
-    f.game.tmrDraw_Timer();
-    QCOMPARE(f.cell(3).valueWrites, writesOf3 + 1);
+    const auto before = f.cells;
+    QVERIFY(f.tick(QStringLiteral("tmrDraw")));
+    QString redrawn;
+    for (int i = 0; i < 9; ++i) {
+        if (f.cells[std::size_t(i)].valueWrites != before[std::size_t(i)].valueWrites)
+            redrawn += QString::number(i + 1);
+    }
+    QCOMPARE(redrawn, QString("3"));
 }
 
 QTEST_GUILESS_MAIN(TestGameEnd)

@@ -41,7 +41,7 @@ QString showHelps(const GameFixture &f)
 void wonAsX(GameFixture &f)
 {
     f.setBoard(QStringLiteral("XX.OO...."));
-    f.game.state().ComputerMark = Marks::O;
+    f.game.setComputerMark(Marks::O);
     f.leftClick(3);
     QVERIFY(f.game.state().GameOver);
 }
@@ -68,10 +68,15 @@ void TestGameFlow::newGameResetsBoardAndDisplays()
     QFETCH(QString, showHelp);
 
     GameFixture f;
+    // Both end displays running, the draw wave at cell 7, a right press pending.
+    f.setBoard(QStringLiteral("XOXXOOOXX"));
+    QVERIFY(f.game.CheckGameEnd());
+    for (int tick = 0; tick < 7; ++tick)
+        QVERIFY(f.tick(QStringLiteral("tmrDraw")));
     wonAsX(f);
-    f.game.tmrDraw.start();
-    f.game.state().RightClick = true;
-    f.game.state().EffectStep = 7;
+    QVERIFY(f.game.tmrDraw().isActive());
+    QVERIFY(f.game.tmrWinner().isActive());
+    f.game.Feld_MouseDown(5, 2, 0, 495.0f, 495.0f);
     const QString counts = f.counts();
     f.random.script = {0.3f};
     f.random.reseeds = 0;
@@ -85,8 +90,8 @@ void TestGameFlow::newGameResetsBoardAndDisplays()
     QCOMPARE(f.board(), board);
     QCOMPARE(showHelps(f), showHelp);
     QVERIFY(!f.game.state().GameOver);
-    QVERIFY(!f.game.tmrWinner.isActive());
-    QVERIFY(!f.game.tmrDraw.isActive());
+    QVERIFY(!f.game.tmrWinner().isActive());
+    QVERIFY(!f.game.tmrDraw().isActive());
     // The opening is drawn right after a reseed; a game as X draws nothing.
     QCOMPARE(f.random.reseeds, asX ? 0 : 1);
     QCOMPARE(f.random.draws, asX ? 0 : 1);
@@ -129,7 +134,7 @@ void TestGameFlow::firstMoveCountsTheGame()
 
     GameFixture f;
     f.setBoard(board);
-    f.game.state().ComputerMark = Mark(computerMark);
+    f.game.setComputerMark(Mark(computerMark));
     f.random.script = {0.5f, 0.5f, 0.5f};
     f.leftClick(qint16(click));
 
@@ -177,7 +182,10 @@ void TestGameFlow::refusedClicksBeep()
 
     GameFixture f;
     f.setBoard(board);
-    f.game.state().GameOver = gameOver;
+    // The position's end as the game finds it; then only the click is counted, if anything.
+    f.game.CheckGameEnd();
+    QCOMPARE(f.game.state().GameOver, gameOver);
+    f.forgetStore();
     f.leftClick(qint16(click));
 
     QCOMPARE(f.beeper.beeps, 1);
@@ -229,8 +237,10 @@ void TestGameFlow::rightClickAfterGameExchangesSides()
 
     GameFixture f;
     f.setBoard(board);
-    f.game.state().ComputerMark = Mark(computerMark);
-    f.game.state().GameOver = gameOver;
+    f.game.setComputerMark(Mark(computerMark));
+    f.game.CheckGameEnd();
+    QCOMPARE(f.game.state().GameOver, gameOver);
+    f.forgetStore();
     f.random.script = {0.8f};
 
     f.rightClick(5);
@@ -247,7 +257,8 @@ void TestGameFlow::otherButtonsLeaveRightClickAlone()
 {
     GameFixture f;
     f.setBoard(QStringLiteral("XXXOO...."));
-    f.game.state().GameOver = true;
+    QVERIFY(f.game.CheckGameEnd());
+    QVERIFY(f.game.state().GameOver);
     // Left and middle releases after a won game exchange nothing.
     for (const qint16 button : {qint16(1), qint16(4)}) {
         f.game.Feld_MouseDown(6, button, 0, 10.0f, 10.0f);

@@ -25,6 +25,7 @@ private slots:
     void randomBetweenOdds();
     void randomMoveOdds_data();
     void randomMoveOdds();
+    void freeCentreAfterSwitchToStrategie();
     void humanMoveEndingTheGamePlacesNothing_data();
     void humanMoveEndingTheGamePlacesNothing();
     void everyReachablePositionGetsOneMark();
@@ -74,35 +75,31 @@ void TestOpponent::findWinOrBlock_data()
 {
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("computer");
-    QTest::addColumn<bool>("found");
-    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("cell"); // 0: none found
 
-    QTest::newRow("win before block") << "OO.XX...." << "O" << true << 3;
-    QTest::newRow("lowest of three winning lines") << "OXXOO..X." << "O" << true << 6;
-    QTest::newRow("block on the lowest threatened line") << "XO.XX..O." << "O" << true << 6;
-    QTest::newRow("computer as X wins") << "X.OXO...." << "X" << true << 7;
-    QTest::newRow("computer as X blocks") << "X...OO..X" << "X" << true << 4;
-    QTest::newRow("empty cell first") << ".OO......" << "O" << true << 1;
-    QTest::newRow("empty cell second") << "O.O......" << "O" << true << 2;
-    QTest::newRow("empty cell third") << "OO......." << "O" << true << 3;
-    QTest::newRow("two and the other mark is no win") << "OOX......" << "O" << false << 3;
-    QTest::newRow("no two in a line") << "X...O...." << "O" << false << 3;
-    QTest::newRow("empty board") << "........." << "O" << false << 3;
+    QTest::newRow("win before block") << "OO.XX...." << "O" << 3;
+    QTest::newRow("lowest of three winning lines") << "OXXOO..X." << "O" << 6;
+    QTest::newRow("block on the lowest threatened line") << "XO.XX..O." << "O" << 6;
+    QTest::newRow("computer as X wins") << "X.OXO...." << "X" << 7;
+    QTest::newRow("computer as X blocks") << "X...OO..X" << "X" << 4;
+    QTest::newRow("empty cell first") << ".OO......" << "O" << 1;
+    QTest::newRow("empty cell second") << "O.O......" << "O" << 2;
+    QTest::newRow("empty cell third") << "OO......." << "O" << 3;
+    QTest::newRow("two and the other mark is no win") << "OOX......" << "O" << 0;
+    QTest::newRow("no two in a line") << "X...O...." << "O" << 0;
+    QTest::newRow("empty board") << "........." << "O" << 0;
 }
 
 void TestOpponent::findWinOrBlock()
 {
     QFETCH(QString, board);
     QFETCH(QString, computer);
-    QFETCH(bool, found);
     QFETCH(int, cell);
 
     GameFixture f;
     f.setBoard(board);
-    f.game.state().ComputerMark = markOf(computer);
-    QCOMPARE(f.game.opponent().FindWinOrBlock(), found);
-    // Without a find, CellA is left on the last line loaded, line 8 (3, 5, 7).
-    QCOMPARE(int(f.game.state().CellA), cell);
+    f.game.setComputerMark(markOf(computer));
+    QCOMPARE(int(f.game.opponent().FindWinOrBlock().value_or(0)), cell);
     QCOMPARE(f.board(), board);
 }
 
@@ -150,6 +147,8 @@ void TestOpponent::computerMoveOdds_data()
         << "...XXO..." << "O" << true << "1=3/8 3=1/4 7=1/4 9=1/8";
     QTest::newRow("human 2 9, computer 1: taken T redrawn")
         << "OX......X" << "O" << true << "3=3/5 6=2/5";
+    // No plan step above matches; the last one takes the free centre.
+    QTest::newRow("human 1 2, computer 3: the free centre") << "XXO......" << "O" << true << "5=1";
 
     // Win and block come first, in both modes.
     QTest::newRow("strategy wins") << "OXXXO...." << "O" << true << "9=1";
@@ -173,8 +172,8 @@ void TestOpponent::computerMoveOdds()
 
     const auto prepare = [&](GameFixture &f) {
         f.setBoard(board);
-        f.game.state().ComputerMark = markOf(computer);
-        f.game.state().StrategyMode = strategy;
+        f.game.setComputerMark(markOf(computer));
+        f.setStrategy(strategy);
     };
     const auto act = [&](GameFixture &f) {
         f.game.ComputerMove();
@@ -232,6 +231,29 @@ void TestOpponent::randomMoveOdds()
     QCOMPARE(exactDistribution([&](GameFixture &f) { f.setBoard(board); }, act), odds);
 }
 
+// In "Strategie" the computer answers an opening on 1 at the centre, so the three-mark plan
+// meets a free centre only in a game whose first reply was drawn in "Zufall".
+void TestOpponent::freeCentreAfterSwitchToStrategie()
+{
+    const auto prepare = [](GameFixture &f) {
+        f.setStrategy(false);
+        f.game.btnX_Click();
+        // RandomBetween(1, 9) of 0.3 is 3.
+        f.random.script = {0.3f};
+        f.leftClick(1);
+        // The switch as the options panel makes it: stored, then read when the panel closes.
+        f.settings.writeStrategie(1);
+        f.game.btnOptionen_Click();
+    };
+    const auto act = [](GameFixture &f) {
+        if (f.board() != QLatin1String("X.O......") || !f.game.state().StrategyMode)
+            return -1;
+        f.leftClick(2);
+        return f.changedCell(QStringLiteral("XXO......"));
+    };
+    QCOMPARE(exactDistribution(prepare, act), QString("5=1"));
+}
+
 void TestOpponent::humanMoveEndingTheGamePlacesNothing_data()
 {
     QTest::addColumn<QString>("board");
@@ -249,7 +271,7 @@ void TestOpponent::humanMoveEndingTheGamePlacesNothing()
 
     GameFixture f;
     f.setBoard(board);
-    f.game.state().StrategyMode = strategy;
+    f.setStrategy(strategy);
     f.game.ComputerMove();
     QCOMPARE(f.board(), board);
     QCOMPARE(f.totalValueWrites(), 0);
@@ -305,8 +327,8 @@ void TestOpponent::everyReachablePositionGetsOneMark()
                 for (const int first : {0, GridSize / 2, GridSize - 1}) {
                     GameFixture f;
                     f.setBoard(board);
-                    f.game.state().ComputerMark = markOf(QString(computer));
-                    f.game.state().StrategyMode = strategy;
+                    f.game.setComputerMark(markOf(QString(computer)));
+                    f.setStrategy(strategy);
                     f.random.script = {gridDraw(first)};
                     f.random.whenEmpty = ScriptedRandom::WhenEmpty::Grid;
                     f.game.ComputerMove();

@@ -69,6 +69,7 @@ private slots:
     void pngIcon();
     void desktopEntryPointsAtInstalledFiles();
     void metainfoMatchesDesktopEntry();
+    void manPageNamesTheVersion();
 
 private:
     QString installed(const QString &relative) const { return m_prefix.filePath(relative); }
@@ -154,6 +155,26 @@ void TestInstall::metainfoMatchesDesktopEntry()
     QVERIFY(!versions.isEmpty());
     const QString project = QStringLiteral(NOXARO_PROJECT_VERSION);
     QCOMPARE(versions.first(), project.section(u'.', 0, 1));
+}
+
+// The manual page's title line names the version the program is built as.
+void TestInstall::manPageNamesTheVersion()
+{
+    const QString page = installed(QStringLiteral(NOXARO_INSTALL_MANDIR) + "/man6/noxaro.6.gz");
+    QVERIFY(QFile::exists(page));
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), page});
+    QVERIFY(gunzip.waitForFinished(30000));
+    QCOMPARE(gunzip.exitCode(), 0);
+    QStringList titles;
+    for (const QByteArray &line : gunzip.readAllStandardOutput().split('\n')) {
+        if (line.startsWith(".TH "))
+            titles << QString::fromUtf8(line);
+    }
+    QCOMPARE(titles.size(), 1);
+    const QString project = QStringLiteral(NOXARO_PROJECT_VERSION);
+    const QString named = QStringLiteral("\"Noxaro %1\"").arg(project.section(u'.', 0, 1));
+    QVERIFY2(titles.first().contains(named), qPrintable(titles.first()));
 }
 
 QTEST_MAIN(TestInstall)

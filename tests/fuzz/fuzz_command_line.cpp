@@ -12,7 +12,6 @@
 #include "Lines.h"
 #include "Simulator.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -93,13 +92,6 @@ void checkPlay(const SimRequest &request, const QString &input)
 }
 
 } // namespace
-
-// The game's timers need the event dispatcher of an application object, as in noxaro-sim.
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication application(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -12,6 +12,7 @@
 #include "Beeper.h"
 #include "FuzzCheck.h"
 #include "Game.h"
+#include "ManualTickers.h"
 #include "MemoryCell.h"
 #include "MemoryStore.h"
 #include "Module.h"
@@ -44,7 +45,7 @@ public:
 
 struct Fixture
 {
-    Fixture() : settings(store), game(pointers(), settings, random, beeper) {}
+    Fixture() : settings(store), game(pointers(), settings, random, beeper, tickers) {}
 
     std::array<Cell *, 9> pointers()
     {
@@ -64,6 +65,7 @@ struct Fixture
     Settings settings;
     FixedRandom random;
     SilentBeeper beeper;
+    ManualTickers tickers;
     Game game;
 };
 

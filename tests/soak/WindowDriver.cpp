@@ -159,11 +159,11 @@ void WindowDriver::collectTimers()
 {
     Game *game = &m_window->game();
     m_timers.append({QStringLiteral("FormColorToBlack"),
-                     [game] { return game->FormColorToBlack.isActive(); },
+                     [game] { return game->FormColorToBlack().isActive(); },
                      [game] { game->FormColorToBlack_Timer(); }});
-    m_timers.append({QStringLiteral("tmrWinner"), [game] { return game->tmrWinner.isActive(); },
+    m_timers.append({QStringLiteral("tmrWinner"), [game] { return game->tmrWinner().isActive(); },
                      [game] { game->tmrWinner_Timer(); }});
-    m_timers.append({QStringLiteral("tmrDraw"), [game] { return game->tmrDraw.isActive(); },
+    m_timers.append({QStringLiteral("tmrDraw"), [game] { return game->tmrDraw().isActive(); },
                      [game] { game->tmrDraw_Timer(); }});
     for (int i = 1; i <= 9; ++i) {
         Feld *cell = m_window->feld(i);
@@ -204,7 +204,7 @@ void WindowDriver::collectTimers()
 
 void WindowDriver::finishFade()
 {
-    for (int tick = 0; tick < SettleRounds && game().FormColorToBlack.isActive(); ++tick)
+    for (int tick = 0; tick < SettleRounds && game().FormColorToBlack().isActive(); ++tick)
         game().FormColorToBlack_Timer();
 }
 

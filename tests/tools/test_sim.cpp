@@ -203,6 +203,8 @@ void TestSim::badInput_data()
     QTest::newRow("empty board") << (QStringList(move) << ".........");
     QTest::newRow("human O has not moved")
         << QStringList{"move", "--computer", "x", "--board", "X........"};
+    QTest::newRow("empty board, computer X: nobody has moved")
+        << QStringList{"move", "--computer", "x", "--board", "........."};
     QTest::newRow("both sides have a line") << (QStringList(move) << "XXXOOO.X.");
     QTest::newRow("computer has a line") << (QStringList(move) << "OOOXX.XX.");
     QTest::newRow("missing board") << QStringList{"move", "--computer", "o"};

@@ -4,6 +4,7 @@
 
 #include "KeyArgs.h"
 #include "MouseArgs.h"
+#include "Pace.h"
 #include "PointerShape.h"
 #include "PropertyBag.h"
 #include "SystemColor.h"
@@ -443,9 +444,7 @@ void Feld::colourO(int level)
 
 int Feld::drawStep() const
 {
-    // A delay of 260 or more would give a step of zero or less and an animation that never
-    // ends; the slowest pace is one level per tick.
-    return std::max(1, 260 - int(m_effektDelay));
+    return Pace::levelsPerTick(m_effektDelay);
 }
 
 void Feld::applyPointer()

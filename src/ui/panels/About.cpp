@@ -34,7 +34,7 @@ About::About(QWidget *parent)
       m_timer1(new QTimer(this)),
       m_urlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
-    setFixedSize(Twips::toPixels(3090), Twips::toPixels(3090));
+    // The window gives the panel its place over the board and its timer's interval.
     PanelStyle::paintBlack(this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->resize(Twips::toPixels(FrameWidth), Twips::toPixels(615));
@@ -74,7 +74,6 @@ About::About(QWidget *parent)
     connect(m_homepage, &Check::Click, this, &About::Homepage_Click);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(15);
     connect(m_timer1, &QTimer::timeout, this, &About::Timer1_Timer);
 
     UserControl_Initialize();

@@ -4,6 +4,7 @@
 
 #include "Check.h"
 #include "Module.h"
+#include "Pace.h"
 #include "PanelStyle.h"
 #include "Settings.h"
 #include "SystemColor.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <cmath>
 
 namespace {
 
@@ -36,7 +36,7 @@ void setColour(QWidget *widget, QPalette::ColorRole role, quint32 colour)
 Optionen::Optionen(Settings &settings, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_timer1(new QTimer(this))
 {
-    setFixedSize(Twips::toPixels(3090), Twips::toPixels(3090));
+    // The window gives the panel its place over the board and its timer's interval.
     PanelStyle::paintBlack(this);
     setFont(PanelStyle::sans(FontSize));
 
@@ -103,7 +103,6 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
     connect(m_txtVerzoegerung, &QLineEdit::textChanged, this, &Optionen::txtVerzoegerung_Change);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(15);
     connect(m_timer1, &QTimer::timeout, this, &Optionen::Timer1_Timer);
 
     initialisePanel();
@@ -123,7 +122,7 @@ void Optionen::StartEffect()
 {
     m_fadeLevel = 0;
     initialisePanel();
-    m_fadeStep = qint16(std::floor(double(delayValue()) * 2.5));
+    m_fadeStep = qint16(Pace::effektDelay(double(delayValue())));
     m_timer1->start();
 }
 
@@ -139,7 +138,7 @@ void Optionen::saveSettings()
 
 void Optionen::Timer1_Timer()
 {
-    m_fadeLevel = qint16(m_fadeLevel + 255 - m_fadeStep + 5);
+    m_fadeLevel = qint16(m_fadeLevel + Pace::levelsPerTick(m_fadeStep));
     if (m_fadeLevel > 255) {
         m_timer1->stop();
         m_fadeLevel = 255;

@@ -8,6 +8,7 @@
 #include "MouseArgs.h"
 #include "PictureBox.h"
 #include "PropertyBag.h"
+#include "QTimerTickers.h"
 #include "SetTopMost.h"
 #include "SvgPicture.h"
 #include "SystemColor.h"
@@ -16,9 +17,11 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -33,6 +36,8 @@ constexpr int CellPitch = 1050;
 // the part outside the client area is simply cut off.
 constexpr int MoveMaskWidth = 3345;
 constexpr int MoveMaskHeight = 3750;
+// The entrance of either panel advances every 15 ms.
+constexpr std::chrono::milliseconds PanelTick{15};
 
 constexpr qint16 LeftButton = 1;
 
@@ -56,7 +61,9 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     createControls();
     std::array<Cell *, 9> cells{};
     std::copy(m_feld.begin(), m_feld.end(), cells.begin());
-    m_game = std::make_unique<Game>(cells, m_settings, services.random, services.beeper);
+    m_tickers = std::make_unique<QTimerTickers>();
+    m_game = std::make_unique<Game>(cells, m_settings, services.random, services.beeper,
+                                    *m_tickers);
     m_game->setPanels(m_optionen.get(), m_about.get());
     connectControls();
 
@@ -95,12 +102,12 @@ void frmMain::createControls()
         QWidget *above = m_picture1;
         if (m_optionen->isCreated())
             above = m_optionen->panel();
-        placePanel(about, above);
+        placePanel(about, about->Timer1(), above);
         return about;
     });
     m_optionen = std::make_unique<DeferredOptionen>([this] {
         auto *optionen = new Optionen(m_settings, this);
-        placePanel(optionen, m_picture1);
+        placePanel(optionen, optionen->Timer1(), m_picture1);
         return optionen;
     });
 
@@ -116,9 +123,11 @@ void frmMain::createControls()
     m_btnInfo = createButton(QStringLiteral("info"), 2775);
 }
 
-void frmMain::placePanel(QWidget *panel, QWidget *below)
+void frmMain::placePanel(QWidget *panel, QTimer *timer1, QWidget *below)
 {
+    // Both panels cover the board exactly.
     panel->setGeometry(Twips::rect(Margin, BoardTop, BoardSize, BoardSize));
+    timer1->setInterval(PanelTick);
     panel->hide();
     panel->stackUnder(below);
 }
@@ -157,15 +166,14 @@ void frmMain::connectControls()
 
 void frmMain::Form_Load()
 {
-    GameState &state = m_game->state();
-    state.ComputerMark = Marks::O;
-    state.FadeColor = SystemColor::fromQColor(palette().color(QPalette::Window));
+    m_game->setComputerMark(Marks::O);
+    const quint32 fadeColor = SystemColor::fromQColor(palette().color(QPalette::Window));
     SetTopMost(this, true);
     m_game->ReadSettings();
     // The same colour as FadeColor, but named as the system colour rather than as RGB.
     for (Feld *cell : m_feld)
         cell->setBackColor(SystemColor::ButtonFace);
-    m_game->beginFade(state.FadeColor);
+    m_game->beginFade(fadeColor);
 }
 
 void frmMain::Form_Resize()

@@ -16,6 +16,8 @@ class Button;
 class Feld;
 class Game;
 class PictureBox;
+class QTimerTickers;
+class QTimer;
 class QWindow;
 class RandomSource;
 class SettingsStore;
@@ -86,7 +88,7 @@ private:
     void createControls();
     void connectControls();
     Button *createButton(const QString &picture, int left);
-    void placePanel(QWidget *panel, QWidget *below);
+    void placePanel(QWidget *panel, QTimer *timer1, QWidget *below);
 
     Settings m_settings;
     std::function<void(QWindow *)> m_startMove;
@@ -103,6 +105,8 @@ private:
     Button *m_btnOptionen = nullptr;
     Button *m_btnInfo = nullptr;
 
-    // Declared last: it holds references to the cells and the settings above.
+    // The game's timers, run on the event loop.
+    std::unique_ptr<QTimerTickers> m_tickers;
+    // Declared last: it holds references to the cells, the settings and the timers above.
     std::unique_ptr<Game> m_game;
 };

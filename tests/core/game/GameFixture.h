@@ -4,6 +4,7 @@
 
 #include "CountingBeeper.h"
 #include "Game.h"
+#include "ManualTickers.h"
 #include "MemoryCell.h"
 #include "MemoryStore.h"
 #include "ScriptedRandom.h"
@@ -19,10 +20,10 @@
 #include <numeric>
 #include <vector>
 
-// A headless game over nine memory cells and a store in memory.
+// A headless game over nine memory cells, a store in memory and timers ticked by hand.
 struct GameFixture
 {
-    GameFixture() : settings(store), game(pointers(), settings, random, beeper) {}
+    GameFixture() : settings(store), game(pointers(), settings, random, beeper, tickers) {}
 
     std::array<Cell *, 9> pointers()
     {
@@ -110,6 +111,19 @@ struct GameFixture
         game.Feld_MouseUp(index, 2, 0, 2500.0f, -300.0f);
     }
 
+    // The playing mode, chosen as the options panel chooses it: stored, then read by the game.
+    void setStrategy(bool strategy)
+    {
+        settings.writeStrategie(strategy ? 1 : 0);
+        game.ReadSettings();
+    }
+
+    // Drops everything stored so far, so that a test counts only what its own action stores.
+    void forgetStore() { store = MemoryStore(); }
+
+    // One timeout of one of the game's timers, if it runs; whether its handler ran.
+    bool tick(const QString &timer) { return tickers[timer].tick(); }
+
     int totalValueWrites() const
     {
         return std::accumulate(cells.begin(), cells.end(), 0,
@@ -121,6 +135,7 @@ struct GameFixture
     Settings settings;
     ScriptedRandom random;
     CountingBeeper beeper;
+    ManualTickers tickers;
     Game game;
 };
 

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Check.h"
 #include "LogoFrame.h"
+#include "Twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -39,6 +40,8 @@ struct Fixture {
 
     Fixture()
     {
+        // As the window places it: over the board, 3090 twips square.
+        panel.resize(Twips::toPixels(3090), Twips::toPixels(3090));
         panel.setUrlOpener([this](const QUrl &url) {
             opened << url;
             return openerSucceeds;

@@ -4,6 +4,7 @@
 #include "Optionen.h"
 #include "RecordingStore.h"
 #include "Settings.h"
+#include "Twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -30,6 +31,8 @@ struct Fixture {
     Optionen &make()
     {
         panel = std::make_unique<Optionen>(settings);
+        // As the window places it: over the board, 3090 twips square.
+        panel->resize(Twips::toPixels(3090), Twips::toPixels(3090));
         return *panel;
     }
     // Shown as a window, so that clicks arrive through the window system as a player's do.

@@ -57,7 +57,7 @@ struct WindowHarness
     // to be exposed.
     void show()
     {
-        QVERIFY2(!window.game().FormColorToBlack.isActive(), "the fade is still running");
+        QVERIFY2(!window.game().FormColorToBlack().isActive(), "the fade is still running");
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }

@@ -145,7 +145,7 @@ void TestFrmMain::startUpFadeThenFirstGame()
     Game &game = h.window.game();
     QCOMPARE(game.state().ComputerMark, Marks::O);
     QCOMPARE(game.state().FadeColor, 0xFF00C0u);
-    QVERIFY(game.FormColorToBlack.isActive());
+    QVERIFY(game.FormColorToBlack().isActive());
     for (int i = 1; i <= 9; ++i) {
         QCOMPARE(h.window.feld(i)->BackColor(), SystemColor::ButtonFace);
         // Restored from saved properties: the outline never shows in play.
@@ -161,7 +161,7 @@ void TestFrmMain::startUpFadeThenFirstGame()
             QCOMPARE(h.window.feld(i)->BackColor(), expected);
         QCOMPARE(h.window.feld(tick % 9 + 1)->grab().toImage().pixelColor(2, 2),
                  QColor(red[tick - 1], 0, blue));
-        QCOMPARE(game.FormColorToBlack.isActive(), tick < 18);
+        QCOMPARE(game.FormColorToBlack().isActive(), tick < 18);
         // The first game begins with the last tick: only then does an empty cell preview the X.
         QCOMPARE(h.window.feld(5)->ShowHelp(), tick < 18 ? Marks::Empty : Marks::X);
     }
@@ -340,9 +340,9 @@ void TestFrmMain::noTimerRunsAtRest()
 
     QStringList running;
     const Game &game = h.window.game();
-    for (const auto &[timer, name] : {std::pair{&game.FormColorToBlack, "FormColorToBlack"},
-                                      std::pair{&game.tmrWinner, "tmrWinner"},
-                                      std::pair{&game.tmrDraw, "tmrDraw"}}) {
+    for (const auto &[timer, name] : {std::pair{&game.FormColorToBlack(), "FormColorToBlack"},
+                                      std::pair{&game.tmrWinner(), "tmrWinner"},
+                                      std::pair{&game.tmrDraw(), "tmrDraw"}}) {
         if (timer->isActive())
             running << QString::fromLatin1(name);
     }

@@ -99,11 +99,19 @@ void TestPanelSwitching::switching()
 
     QCOMPARE(h.window.optionen()->panelVisible(), optionsShown);
     QCOMPARE(h.window.about()->panelVisible(), aboutShown);
-    // A panel that has just been shown plays its entrance.
-    if (optionsShown)
+    // A panel that has just been shown covers the board exactly and plays its entrance, a step
+    // every 15 ms.
+    const QRect board = h.window.feld(1)->geometry().united(h.window.feld(9)->geometry());
+    if (optionsShown) {
+        QCOMPARE(h.window.optionen()->geometry(), board);
         QVERIFY(h.window.optionen()->Timer1()->isActive());
-    if (aboutShown)
+        QCOMPARE(h.window.optionen()->Timer1()->interval(), 15);
+    }
+    if (aboutShown) {
+        QCOMPARE(h.window.about()->geometry(), board);
         QVERIFY(h.window.about()->Timer1()->isActive());
+        QCOMPARE(h.window.about()->Timer1()->interval(), 15);
+    }
     QCOMPARE(h.store.writes(), stored);
     for (int i = 1; i <= 9; ++i)
         QCOMPARE(h.window.feld(i)->EffektDelay(), effektDelay);
