@@ -173,6 +173,7 @@ bool Game::CheckGameEnd()
         if (CountMarks() != 9)
             return false;
         tmrDraw.start();
+        emit GameEnded(Marks::Empty);
         return true;
     }
     const Mark winner = Feld(m_state.CellA).Value();
@@ -183,6 +184,7 @@ bool Game::CheckGameEnd()
     tmrWinner.start();
     for (Cell *cell : m_cells)
         cell->setShowHelp(Marks::Empty);
+    emit GameEnded(winner);
     return true;
 }
 

@@ -99,6 +99,12 @@ public:
     void btnOptionen_Click();
     void btnInfo_Click();
 
+signals:
+    // A game has just ended, with the winning mark or, for a draw, Marks::Empty; raised by
+    // CheckGameEnd once per game, for the window to announce the result.
+    void GameEnded(Mark winner);
+
+public:
     // Real timers on the UI thread; their timeouts call the handlers above.
     QTimer tmrWinner;
     QTimer tmrDraw;
