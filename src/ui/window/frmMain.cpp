@@ -198,6 +198,13 @@ void frmMain::describeControls()
             result = QStringLiteral("Gewonnen");
         Accessibility::announce(this, result);
     });
+    // The result stands until a cell is emptied or played in a game that goes on.
+    for (Feld *cell : m_feld) {
+        connect(cell, &Feld::ValueChanged, this, [this] {
+            if (!m_game->state().GameOver && m_game->CountMarks() < 9 && !accessibleDescription().isEmpty())
+                setAccessibleDescription(QString());
+        });
+    }
 }
 
 void frmMain::Form_Load()
