@@ -6,9 +6,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QUrl>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace PanelStyle {
 
@@ -24,25 +26,31 @@ const char *const Fallbacks[] = {"Arimo",        "Arial",    "Helvetica", "Nimbu
 // margins and caret.
 struct Fitting
 {
-    const char *text;
+    QString text;
     qreal pointSize;
     bool bold;
     int widthTwips;
 };
-constexpr Fitting Texts[] = {
-    {"Spielmodus:", 8.25, true, 2490},
-    {"Strategie", 8.25, false, 990 - 315},
-    {"Zufall", 8.25, false, 765 - 315},
-    {"Effekt:", 8.25, true, 690},
-    {"Verzögerung:", 8.25, false, 1275 - 300},
-    {"100", 8.25, false, 315 - 75},
-    {"Statistik:", 8.25, true, 2490},
-    {"999 Spiele insgesamt", 8.25, false, 2490},
-    {"Statistik löschen", 8.25, false, 1590 - 315},
-    {"Noxaro Simulation", 11.25, true, 2940 - 525},
-    {"Version 2.2", 9.75, false, 2940 - 525},
-    {"Homepage: noxaro.example.org", 9, false, 2940 - 75},
-};
+const std::vector<Fitting> &texts()
+{
+    static const std::vector<Fitting> all = {
+    {QStringLiteral("Spielmodus:"), 8.25, true, 2490},
+    {QStringLiteral("Strategie"), 8.25, false, 990 - 315},
+    {QStringLiteral("Zufall"), 8.25, false, 765 - 315},
+    {QStringLiteral("Effekt:"), 8.25, true, 690},
+    {QStringLiteral("Verzögerung:"), 8.25, false, 1275 - 300},
+    {QStringLiteral("100"), 8.25, false, 315 - 75},
+    {QStringLiteral("Statistik:"), 8.25, true, 2490},
+    {QStringLiteral("999 Spiele insgesamt"), 8.25, false, 2490},
+    {QStringLiteral("Statistik löschen"), 8.25, false, 1590 - 315},
+    {QStringLiteral("Noxaro Simulation"), 11.25, true, 2940 - 525},
+    {QStringLiteral("Version 2.2"), 9.75, false, 2940 - 525},
+    {QString::fromUtf8(NOXARO_MAKER_NOTICE), 9, false, 2940 - 75},
+    // The about panel shortens the address to its host where the whole one does not fit.
+    {QStringLiteral("Homepage: ") + QUrl(QStringLiteral(NOXARO_HOMEPAGE)).host(), 9, false, 2940 - 75},
+    };
+    return all;
+}
 
 std::optional<Face> &chosen()
 {
@@ -62,9 +70,9 @@ QFont makeFont(const QString &family, qreal pointSize, bool bold)
 
 bool fitsAt(const QString &family, qreal scale)
 {
-    for (const Fitting &fitting : Texts) {
+    for (const Fitting &fitting : texts()) {
         const QFontMetricsF metrics(makeFont(family, fitting.pointSize * scale, fitting.bold));
-        if (metrics.horizontalAdvance(QString::fromUtf8(fitting.text)) > Twips::toPixels(fitting.widthTwips))
+        if (metrics.horizontalAdvance(fitting.text) > Twips::toPixels(fitting.widthTwips))
             return false;
     }
     return true;
