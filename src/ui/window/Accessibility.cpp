@@ -116,6 +116,37 @@ public:
     }
 };
 
+// The main window: a window whose children are its controls, without the unnamed masks under
+// them, which only paint the background.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> children = shownChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(shownChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> shownChildren() const
+    {
+        QList<QAccessibleInterface *> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (child && !(child->role() == QAccessible::Graphic && child->text(QAccessible::Name).isEmpty()))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
 void notify(QObject *object, QAccessible::Event type)
 {
     QAccessibleEvent event(object, type);
@@ -143,6 +174,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
                          [check] { notify(check, QAccessible::NameChanged); });
         return new CheckAccessible(check);
     }
+    if (className == QLatin1String("frmMain"))
+        return new WindowAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("PictureBox"))
         return new PictureAccessible(static_cast<QWidget *>(object));
     return nullptr;

@@ -51,6 +51,8 @@ frmMain::frmMain(const Services &services, QWidget *parent)
                 window->startSystemMove();
         };
     }
+    // Before any control exists: an interface made for a control is kept for its whole life.
+    Accessibility::install();
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     // The window paints its own background: the button-face colour shows in every gap.
     setAutoFillBackground(true);
@@ -163,7 +165,6 @@ void frmMain::connectControls()
 
 void frmMain::describeControls()
 {
-    Accessibility::install();
     setAccessibleName(QStringLiteral("Noxaro"));
     m_picture1->setAccessibleName(QStringLiteral("Noxaro"));
 
