@@ -170,6 +170,23 @@ void TestAccessibility::decorationIsHidden()
     QVERIFY(!title->state().invisible);
     QVERIFY(of(h.window.picMoveMask())->state().invisible);
     QVERIFY(of(h.window.picGridMask())->state().invisible);
+
+    // The window lists its controls, and not the masks that only paint its background.
+    QAccessibleInterface *window = of(&h.window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QCOMPARE(window->indexOfChild(child), i);
+        children << child->text(QAccessible::Name);
+    }
+    QStringList expected;
+    for (int i = 1; i <= 9; ++i)
+        expected << QStringLiteral("Feld %1: leer").arg(i);
+    expected << "Noxaro" << "Beenden" << "Neues Spiel als X"
+             << "Neues Spiel als O – der Computer beginnt" << "Optionen und Statistik" << "Info";
+    QCOMPARE(children, expected);
+    QCOMPARE(window->indexOfChild(of(h.window.picMoveMask())), -1);
 }
 
 void TestAccessibility::gameEndIsAnnounced_data()
