@@ -46,7 +46,7 @@ Check::Check(QWidget *parent)
 {
     setFixedHeight(Twips::toPixels(HeightTwips));
     setMouseTracking(true);
-    // Tab reaches the box, and Space toggles it.
+    // Tab reaches the box; the window turns Space on it into a click.
     setFocusPolicy(Qt::StrongFocus);
     updateHandPointer();
 }
@@ -214,11 +214,6 @@ void Check::keyPressEvent(QKeyEvent *event)
     emit KeyDown(KeyArgs::keyCode(*event), MouseArgs::shiftMask(event->modifiers()));
     if (const qint16 ascii = KeyArgs::keyAscii(*event))
         emit KeyPress(ascii);
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && isEnabled()
-        && !event->isAutoRepeat()) {
-        MaskLabel_Click();
-        return;
-    }
     QWidget::keyPressEvent(event);
 }
 

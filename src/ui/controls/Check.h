@@ -12,8 +12,9 @@ class PropertyBag;
 
 // A one-line check box in the program's own colours: an 11 x 11-pixel box on the left, the
 // caption to its right. The whole surface is one click target with a hand pointer; a click
-// toggles Value between 0 and 1 and then raises Click; so does the Space key when Tab has
-// brought the focus here. Disabling it stops all input without changing its look. It is always 225 twips (15 pixels) high.
+// toggles Value between 0 and 1 and then raises Click. No key toggles it, and disabling it
+// stops all mouse input without changing its look. Tab brings the focus here, shown by a
+// dotted frame around the caption. It is always 225 twips (15 pixels) high.
 class Check : public QWidget
 {
     Q_OBJECT

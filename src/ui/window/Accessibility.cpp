@@ -7,10 +7,11 @@
 #include "Check.h"
 #include "Feld.h"
 #include "PictureBox.h"
+#include "Twips.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -56,8 +57,8 @@ public:
     }
 };
 
-// A check box by its caption and checked state, or a link by its caption. Its action is the
-// Space key, which toggles it as a click does.
+// A check box by its caption and checked state, or a link by its caption. Its action is a
+// click on the caption.
 class CheckAccessible : public QAccessibleWidget
 {
 public:
@@ -92,12 +93,8 @@ public:
     }
     void doAction(const QString &action) override
     {
-        if (!actionNames().contains(action))
-            return;
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QCoreApplication::sendEvent(widget(), &key);
-        }
+        if (actionNames().contains(action))
+            Accessibility::click(widget(), Accessibility::captionPoint(widget()));
     }
 };
 
@@ -200,6 +197,23 @@ QString cellName(int index, int mark)
                             : mark == 2 ? QStringLiteral("O")
                                         : QStringLiteral("leer");
     return QStringLiteral("Feld %1: %2").arg(index).arg(content);
+}
+
+void click(QWidget *widget, const QPoint &at)
+{
+    const QPointF local(at);
+    const QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+QPoint captionPoint(const QWidget *check)
+{
+    return {Twips::toPixels(315) + 4, check->height() / 2};
 }
 
 void announce(QWidget *window, const QString &text)

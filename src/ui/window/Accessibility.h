@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -17,6 +18,13 @@ void install();
 
 // The accessible name of cell `index` (1 to 9) holding `mark`: "Feld 5: X", "Feld 5: leer".
 QString cellName(int index, int mark);
+
+// A left click at `at` on the widget, delivered as the mouse's press and release: keys and
+// assistive technology operate a control through the very path of a click.
+void click(QWidget *widget, const QPoint &at);
+
+// A point on a check box's caption, which shows also where the box itself is cut off (the link).
+QPoint captionPoint(const QWidget *check);
 
 // Tells assistive technology the end of a game: the window's description becomes `text` and an
 // alert is raised on it.

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardControl.h"
 
+#include "Accessibility.h"
 #include "Button.h"
+#include "Check.h"
 #include "Feld.h"
 
 #include <QApplication>
@@ -80,7 +82,14 @@ bool KeyboardControl::handleKey(const QKeyEvent &event)
         return false;
 
     // A text field keeps the keys that type into it; a panel's control keeps Space and Return.
-    const QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = QApplication::focusWidget();
+    // Space on a check box that Tab has reached is a click on it, as on any check box.
+    auto *check = qobject_cast<Check *>(focus);
+    if (check && check->isVisible() && event.key() == Qt::Key_Space
+        && key.action == Action::PlayCursor) {
+        Accessibility::click(check, Accessibility::captionPoint(check));
+        return true;
+    }
     const bool typing = qobject_cast<const QLineEdit *>(focus) && focus->isVisible()
                         && key.action != Action::Exit && key.action != Action::ClosePanel;
     if (typing)
