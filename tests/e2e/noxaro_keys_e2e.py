@@ -177,8 +177,14 @@ class Session:
         geometry = dict(line.split("=", 1) for line in
                         self.tool(["xdotool", "getwindowgeometry", "--shell", self.window]).split())
         self.origin = (int(geometry["X"]), int(geometry["Y"]))
-        # Without a window manager nothing gives the window the keyboard; a person's would.
-        self.tool(["xdotool", "windowfocus", "--sync", self.window])
+        # The window takes the keyboard itself when it shows: nothing here gives it the focus.
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            if self.tool(["xdotool", "getwindowfocus"]).strip() == self.window:
+                break
+            time.sleep(0.1)
+        else:
+            raise Failure("the game's window did not take the keyboard focus")
 
     def tool(self, argv, timeout=10, what=None):
         try:

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -158,6 +159,14 @@ bool KeyboardControl::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (belongsToWindow(watched) && handleKey(*static_cast<QKeyEvent *>(event)))
             return true;
+        break;
+    case QEvent::Show:
+        // Whoever starts the game from the keyboard plays on at once: the window asks for the
+        // keyboard when it first shows, once the window system knows it.
+        if (watched == m_controls.window && !m_activationAsked) {
+            m_activationAsked = true;
+            QTimer::singleShot(0, m_controls.window, [window = m_controls.window] { window->activateWindow(); });
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -65,4 +65,5 @@ private:
     // The pointer's last known position: a window shown under a still pointer gets moves that
     // do not mean the mouse was used.
     QPointF m_lastPointer{-1e9, -1e9};
+    bool m_activationAsked = false;
 };
