@@ -171,6 +171,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
                          [check] { notify(check, QAccessible::NameChanged); });
         return new CheckAccessible(check);
     }
+    // The two panels over the board are panes named by the toolbar button that shows them.
+    if (className == QLatin1String("Optionen") || className == QLatin1String("About"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("frmMain"))
         return new WindowAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("PictureBox"))

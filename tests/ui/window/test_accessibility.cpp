@@ -103,6 +103,7 @@ void TestAccessibility::optionsPanel()
     WindowHarness::click(h.window.btnOptionen());
     Optionen *panel = h.window.optionen();
     QCOMPARE(of(panel)->text(QAccessible::Name), QStringLiteral("Optionen und Statistik"));
+    QCOMPARE(of(panel)->role(), QAccessible::Pane);
 
     QAccessibleInterface *strategie = of(panel->chkSpielmodus(1));
     QAccessibleInterface *zufall = of(panel->chkSpielmodus(0));
@@ -143,6 +144,7 @@ void TestAccessibility::aboutPanel()
     WindowHarness::click(h.window.btnInfo());
     About *panel = h.window.about();
     QCOMPARE(of(panel)->text(QAccessible::Name), QStringLiteral("Info"));
+    QCOMPARE(of(panel)->role(), QAccessible::Pane);
     QAccessibleInterface *link = of(panel->Homepage());
     QCOMPARE(link->role(), QAccessible::Link);
     QVERIFY(link->text(QAccessible::Name).startsWith(QStringLiteral("Homepage: ")));
