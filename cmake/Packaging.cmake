@@ -56,6 +56,9 @@ set(CPACK_PACKAGE_VENDOR ZORVAN)
 set(CPACK_PACKAGE_CONTACT ZORVAN)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "noughts and crosses against the computer")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The install scripts see the real prefix, /usr, and choose games/ by it.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ZORVAN)
@@ -71,5 +74,7 @@ The program is in German.")
 # The Qt packages that dpkg-shlibdeps cannot see: the SVG and platform plug-ins load at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6, libqt6gui6, libqt6widgets6, libqt6svg6, qt6-qpa-plugins")
+# The panels are laid out for Liberation Sans; Qt's own texts come in German from the catalogues.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QSettingsStore.h"
+#include "QtTranslations.h"
 #include "Random.h"
 #include "SystemBeeper.h"
 #include "WindowIcon.h"
@@ -19,7 +20,8 @@ namespace {
 // is a usage error (status 2). Runs without a display, before the GUI exists.
 int answerCommandLine(int argc, char *argv[])
 {
-    const QCoreApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
+    QtTranslations::installGerman(app);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Drei gewinnt gegen den Computer."));
     parser.addHelpOption();
@@ -50,6 +52,7 @@ int main(int argc, char *argv[])
         return answerCommandLine(argc, argv);
 
     QApplication app(argc, argv);
+    QtTranslations::installGerman(app);
     QGuiApplication::setDesktopFileName(QStringLiteral(NOXARO_APP_ID));
     QApplication::setWindowIcon(makeWindowIcon());
 

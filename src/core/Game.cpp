@@ -177,6 +177,7 @@ bool Game::CheckGameEnd()
         if (CountMarks() != 9)
             return false;
         m_tmrDraw.start();
+        emit GameEnded(Marks::Empty);
         return true;
     }
     const Mark winner = Feld(m_state.CellA).Value();
@@ -187,6 +188,7 @@ bool Game::CheckGameEnd()
     m_tmrWinner.start();
     for (Cell *cell : m_cells)
         cell->setShowHelp(Marks::Empty);
+    emit GameEnded(winner);
     return true;
 }
 

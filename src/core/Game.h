@@ -108,6 +108,11 @@ public:
     const Ticker &tmrDraw() const { return m_tmrDraw; }
     const Ticker &FormColorToBlack() const { return m_formColorToBlack; }
 
+signals:
+    // A game has just ended, with the winning mark or, for a draw, Marks::Empty; raised by
+    // CheckGameEnd once per game, for the window to announce the result.
+    void GameEnded(Mark winner);
+
 private:
     // Hides the options panel, stores its options and applies them.
     void closeOptions();

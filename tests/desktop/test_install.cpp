@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -16,7 +17,8 @@ namespace {
 
 const QString appId = QStringLiteral(NOXARO_APP_ID);
 const QString dataDir = QStringLiteral(NOXARO_INSTALL_DATADIR);
-const QString binDir = QStringLiteral(NOXARO_INSTALL_BINDIR);
+// Under any prefix but /usr the program goes to bin/, where PATH and the desktop look.
+const QString binDir = QStringLiteral("bin");
 
 // The value of `key` in the [Desktop Entry] group, without locale.
 QString desktopValue(const QString &path, const QString &key)
@@ -68,6 +70,8 @@ private slots:
     void pngIcon_data();
     void pngIcon();
     void desktopEntryPointsAtInstalledFiles();
+    void desktopEntryStartsTheProgram_data();
+    void desktopEntryStartsTheProgram();
     void metainfoMatchesDesktopEntry();
     void manPageNamesTheVersion();
 
@@ -137,9 +141,53 @@ void TestInstall::desktopEntryPointsAtInstalledFiles()
     QCOMPARE(icon, appId);
     QVERIFY(QFile::exists(installed(dataDir + "/icons/hicolor/scalable/apps/" + icon + ".svg")));
 
-    const QString program = desktopValue(entry, QStringLiteral("Exec")).section(u' ', 0, 0);
-    QCOMPARE(program, QStringLiteral("noxaro"));
-    QVERIFY(QFile::exists(installed(binDir + "/" + program)));
+}
+
+// Outside /usr the entry names the program by its full path, quoted when the path needs it, and
+// that command starts the installed program.
+void TestInstall::desktopEntryStartsTheProgram_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain prefix") << "prefix";
+    QTest::newRow("prefix with a space and a dollar") << "my $games";
+}
+
+void TestInstall::desktopEntryStartsTheProgram()
+{
+    QFETCH(QString, folder);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString prefix = root.filePath(folder);
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(NOXARO_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(NOXARO_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAll().constData());
+
+    const QString exec = desktopValue(prefix + "/" + dataDir + "/applications/" + appId + ".desktop",
+                                      QStringLiteral("Exec"));
+    // Undo the file format's escapes, then the quoting of the one argument.
+    QString command = exec;
+    command.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    if (command.startsWith(u'"')) {
+        QVERIFY2(command.endsWith(u'"'), qPrintable(exec));
+        command = command.mid(1, command.size() - 2);
+        command.replace(QRegularExpression(QStringLiteral(R"(\\([\"`$\\]))")), QStringLiteral("\\1"));
+    } else {
+        QVERIFY2(!command.contains(u' '), qPrintable(exec));
+    }
+    QCOMPARE(command, prefix + "/bin/noxaro");
+    QCOMPARE(exec.startsWith(u'"'), folder.contains(u' '));
+
+    QProcess program;
+    program.start(command, {QStringLiteral("--version")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(program.readAllStandardOutput().contains(NOXARO_PROJECT_VERSION),
+             "the entry's command does not start the game");
 }
 
 // Software centres join the metadata to the menu entry by these names, and show its release.

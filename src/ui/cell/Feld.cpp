@@ -30,6 +30,9 @@ const QRectF ShapeBox(120, 120, 735, 735);
 constexpr double MarkPenPixels = 10;
 constexpr int FullLevel = 255;
 constexpr std::chrono::milliseconds AnimationTick{10};
+// The keyboard cursor's outline, in pixels.
+constexpr int KeyboardOutlineInset = 2;
+constexpr int KeyboardOutlineWidth = 2;
 
 // The pixels an outline line covers: one pixel thick, from its start up to but not including
 // its end, the way the classic line drawing leaves out the last point. The bottom edge runs one
@@ -251,6 +254,7 @@ void Feld::paintEvent(QPaintEvent *)
         painter.drawEllipse(ShapeBox);
     }
     painter.restore();
+    paintKeyboardCursor(painter);
 
     if (m_outlineVisible) {
         const QColor lineColour = palette().color(QPalette::WindowText);
@@ -462,4 +466,50 @@ void Feld::emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 
 {
     const QPointF at = event.position() * Twips::PerPixel;
     emit(this->*signal)(button, MouseArgs::shiftMask(event.modifiers()), float(at.x()), float(at.y()));
+}
+
+void Feld::setKeyboardCursor(bool shown)
+{
+    m_keyboardCursor = shown;
+    update();
+}
+
+void Feld::paintKeyboardCursor(QPainter &painter) const
+{
+    if (!m_keyboardCursor)
+        return;
+    const bool emptyCell = m_value == Marks::Empty;
+    if (emptyCell && !m_xShown && !m_oShown
+        && (m_showHelp == Marks::X || m_showHelp == Marks::O)) {
+        // The same dim mark, pen and place as the hover preview.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
+        const double penTwips = Twips::fromPixels(MarkPenPixels);
+        if (m_showHelp == Marks::X) {
+            painter.setPen(QPen(SystemColor::toQColor(quint32(PreviewLevel)), penTwips,
+                                Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(Line1);
+            painter.drawLine(Line2);
+        } else {
+            painter.setPen(QPen(SystemColor::toQColor(quint32(PreviewLevel) << 16), penTwips));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(ShapeBox);
+        }
+        painter.restore();
+        return;
+    }
+    QColor colour(0x80, 0x80, 0x80);
+    if (m_value == Marks::X)
+        colour = SystemColor::toQColor(0x0000FF);
+    else if (m_value == Marks::O)
+        colour = SystemColor::toQColor(0xFF0000);
+    // Two pixels wide, two pixels in from the edge: clear of the grid and of the mark.
+    const QRect box = rect().adjusted(KeyboardOutlineInset, KeyboardOutlineInset,
+                                      -KeyboardOutlineInset, -KeyboardOutlineInset);
+    const int w = KeyboardOutlineWidth;
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), w), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), colour);
+    painter.fillRect(QRect(box.left(), box.top(), w, box.height()), colour);
+    painter.fillRect(QRect(box.right() - w + 1, box.top(), w, box.height()), colour);
 }

@@ -12,6 +12,7 @@
 #include <array>
 
 class PropertyBag;
+class QPainter;
 
 // One square of the board: draws the X and the O with their colour animations, previews the
 // human's mark while the pointer rests over the empty cell and reports clicks and keys to its
@@ -91,6 +92,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // The keyboard cursor over this cell: the dim preview of ShowHelp over an empty cell (a thin
+    // grey outline when there is nothing to preview), a thin outline in the mark's colour over a
+    // taken one. It is drawn over the cell and leaves the hover preview's state alone.
+    void setKeyboardCursor(bool shown);
+    bool hasKeyboardCursor() const { return m_keyboardCursor; }
+
 signals:
     void Resize();
     void Click();
@@ -141,6 +148,7 @@ private:
     void applyPointer();
     void emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 button,
                    const QMouseEvent &event);
+    void paintKeyboardCursor(QPainter &painter) const;
 
     quint32 m_backColor = 0;
     QPixmap m_mouseIcon;
@@ -159,6 +167,7 @@ private:
     bool m_maskShown = false;
     bool m_outlineVisible = true;
     std::array<QLineF, 4> m_frame;
+    bool m_keyboardCursor = false;
 
     // Buttons pressed on this cell; a release only clicks when its press came here.
     Qt::MouseButtons m_pressed;

@@ -46,7 +46,8 @@ Check::Check(QWidget *parent)
 {
     setFixedHeight(Twips::toPixels(HeightTwips));
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the box; the window turns Space on it into a click.
+    setFocusPolicy(Qt::StrongFocus);
     updateHandPointer();
 }
 
@@ -161,6 +162,12 @@ void Check::paintEvent(QPaintEvent *)
     const QRect caption(CaptionRect.left(), CaptionRect.top(), width() - CaptionRect.left(),
                         CaptionRect.height());
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+    if (m_keyboardFocus) {
+        const QRect text = painter.boundingRect(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+        painter.setPen(QPen(SystemColor::toQColor(m_foreColor), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(text.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
+    }
 }
 
 void Check::mousePressEvent(QMouseEvent *event)
@@ -208,6 +215,21 @@ void Check::keyPressEvent(QKeyEvent *event)
     if (const qint16 ascii = KeyArgs::keyAscii(*event))
         emit KeyPress(ascii);
     QWidget::keyPressEvent(event);
+}
+
+void Check::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Check::focusOutEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void Check::keyReleaseEvent(QKeyEvent *event)

@@ -13,7 +13,8 @@ class PropertyBag;
 // A one-line check box in the program's own colours: an 11 x 11-pixel box on the left, the
 // caption to its right. The whole surface is one click target with a hand pointer; a click
 // toggles Value between 0 and 1 and then raises Click. No key toggles it, and disabling it
-// stops all mouse input without changing its look. It is always 225 twips (15 pixels) high.
+// stops all mouse input without changing its look. Tab brings the focus here, shown by a
+// dotted frame around the caption. It is always 225 twips (15 pixels) high.
 class Check : public QWidget
 {
     Q_OBJECT
@@ -87,6 +88,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void MaskLabel_Click();
@@ -104,4 +107,7 @@ private:
     // The enabled state set on the control itself, as opposed to one inherited from a container.
     bool m_ownEnabled = true;
     qreal m_pointerPixelRatio = 0;
+    // The focus came from the keyboard: a dotted frame around the caption shows where it is.
+    // A click gives the focus too, but the mouse's look stays as it always was.
+    bool m_keyboardFocus = false;
 };

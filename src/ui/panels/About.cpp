@@ -76,6 +76,7 @@ About::About(QWidget *parent)
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &QTimer::timeout, this, &About::Timer1_Timer);
 
+    setAccessibleName(QStringLiteral("Info"));
     UserControl_Initialize();
     // Each label is sized to its text, the version's included, which the initialisation sets.
     for (QLabel *label : m_infoLabel)

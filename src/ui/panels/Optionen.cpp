@@ -105,6 +105,12 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &QTimer::timeout, this, &Optionen::Timer1_Timer);
 
+    // For the keyboard and screen readers: Tab follows the panel from top to bottom.
+    setAccessibleName(QStringLiteral("Optionen und Statistik"));
+    m_txtVerzoegerung->setAccessibleName(QStringLiteral("Verzögerung"));
+    setTabOrder(m_chkSpielmodus[0], m_txtVerzoegerung);
+    setTabOrder(m_txtVerzoegerung, m_chkStatistikLoeschen);
+
     initialisePanel();
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
+#include "Accessibility.h"
+#include "KeyboardControl.h"
 #include "Button.h"
 #include "Feld.h"
 #include "Game.h"
@@ -54,6 +56,8 @@ frmMain::frmMain(const Services &services, QWidget *parent)
                 window->startSystemMove();
         };
     }
+    // Before any control exists: an interface made for a control is kept for its whole life.
+    Accessibility::install();
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     // The window paints its own background: the button-face colour shows in every gap.
     setAutoFillBackground(true);
@@ -66,6 +70,10 @@ frmMain::frmMain(const Services &services, QWidget *parent)
                                     *m_tickers);
     m_game->setPanels(m_optionen.get(), m_about.get());
     connectControls();
+    describeControls();
+    m_keyboard = std::make_unique<KeyboardControl>(KeyboardControl::Controls{
+        this, m_feld, m_btnExit, m_btnX, m_btnO, m_btnOptionen, m_btnInfo,
+        [this] { return m_optionen->panelVisible(); }, [this] { return m_about->panelVisible(); }});
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -162,6 +170,51 @@ void frmMain::connectControls()
     connect(m_btnO, &Button::Click, game, &Game::btnO_Click);
     connect(m_btnOptionen, &Button::Click, game, &Game::btnOptionen_Click);
     connect(m_btnInfo, &Button::Click, game, &Game::btnInfo_Click);
+}
+
+void frmMain::describeControls()
+{
+    setAccessibleName(QStringLiteral("Noxaro"));
+    m_picture1->setAccessibleName(QStringLiteral("Noxaro"));
+
+    // The keys and the side swap, which nothing on screen shows, are named in the tooltips.
+    const QString swapHint = QStringLiteral(
+        "\nNach einem Spiel tauscht ein Rechtsklick aufs Brett oder die Taste N die Seiten.");
+    struct Description {
+        Button *button;
+        const char *name;
+        QString toolTip;
+    };
+    const Description descriptions[] = {
+        {m_btnExit, "Beenden", QStringLiteral("Beenden (Strg+Q)")},
+        {m_btnX, "Neues Spiel als X", QStringLiteral("Neues Spiel als X (Taste X)") + swapHint},
+        {m_btnO, "Neues Spiel als O – der Computer beginnt",
+         QStringLiteral("Neues Spiel als O – der Computer beginnt (Taste O)") + swapHint},
+        {m_btnOptionen, "Optionen und Statistik",
+         QStringLiteral("Optionen und Statistik (Esc schließt sie)")},
+        {m_btnInfo, "Info", QStringLiteral("Info (Esc schließt sie)")},
+    };
+    for (const Description &description : descriptions) {
+        description.button->setAccessibleName(QString::fromUtf8(description.name));
+        description.button->setToolTip(description.toolTip);
+    }
+
+    connect(m_game.get(), &Game::GameEnded, this, [this](Mark winner) {
+        const GameState &state = m_game->state();
+        QString result = QStringLiteral("Unentschieden");
+        if (winner == state.ComputerMark)
+            result = QStringLiteral("Verloren");
+        else if (winner != Marks::Empty)
+            result = QStringLiteral("Gewonnen");
+        Accessibility::announce(this, result);
+    });
+    // The result stands until a cell is emptied or played in a game that goes on.
+    for (Feld *cell : m_feld) {
+        connect(cell, &Feld::ValueChanged, this, [this] {
+            if (!m_game->state().GameOver && m_game->CountMarks() < 9 && !accessibleDescription().isEmpty())
+                setAccessibleDescription(QString());
+        });
+    }
 }
 
 void frmMain::Form_Load()

@@ -15,6 +15,7 @@ class Beeper;
 class Button;
 class Feld;
 class Game;
+class KeyboardControl;
 class PictureBox;
 class QTimerTickers;
 class QTimer;
@@ -64,6 +65,8 @@ public:
     About *about() const { return m_about->panel(); }
     PictureBox *picGridMask() const { return m_picGridMask; }
     PictureBox *picMoveMask() const { return m_picMoveMask; }
+    // Keyboard play: the keys, the keyboard cursor over the board.
+    KeyboardControl &keyboard() const { return *m_keyboard; }
 
     // Start-up: the computer plays O, the fade colour is read, the window goes on top, the
     // settings are applied and the fade begins. The constructor runs it.
@@ -89,6 +92,8 @@ private:
     void connectControls();
     Button *createButton(const QString &picture, int left);
     void placePanel(QWidget *panel, QTimer *timer1, QWidget *below);
+    // Tooltips, accessible names and the announcement of a game's end.
+    void describeControls();
 
     Settings m_settings;
     std::function<void(QWindow *)> m_startMove;
@@ -109,4 +114,5 @@ private:
     std::unique_ptr<QTimerTickers> m_tickers;
     // Declared last: it holds references to the cells, the settings and the timers above.
     std::unique_ptr<Game> m_game;
+    std::unique_ptr<KeyboardControl> m_keyboard;
 };
