@@ -9,6 +9,7 @@
 #include "PictureBox.h"
 #include "PropertyBag.h"
 #include "SetTopMost.h"
+#include "WindowStates.h"
 #include "SvgPicture.h"
 #include "SystemColor.h"
 #include "Twips.h"
@@ -39,16 +40,15 @@ constexpr qint16 LeftButton = 1;
 } // namespace
 
 frmMain::frmMain(const Services &services, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+    // A plain window rather than a tool window: under some window managers Qt keeps a stale
+    // position for a frameless tool window, and some list it in the taskbar all the same. The
+    // window asks to stay out of the taskbar and pager itself (see showEvent).
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_settings(services.store),
       m_startMove(services.startMove)
 {
-    if (!m_startMove) {
-        m_startMove = [](QWindow *window) {
-            if (window)
-                window->startSystemMove();
-        };
-    }
+    if (!m_startMove)
+        m_startMove = [](QWindow *window) { return window && window->startSystemMove(); };
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     // The window paints its own background: the button-face colour shows in every gap.
     setAutoFillBackground(true);
@@ -188,10 +188,21 @@ void frmMain::Form_Unload()
     emit unloaded();
 }
 
-void frmMain::picMoveMask_MouseDown(qint16 Button, qint16, float, float)
+void frmMain::picMoveMask_MouseDown(qint16 Button, qint16, float X, float Y)
 {
-    if (Button == LeftButton)
-        m_startMove(windowHandle());
+    if (Button != LeftButton)
+        return;
+    m_heldAt.reset();
+    if (!m_startMove(windowHandle()))
+        m_heldAt = m_picMoveMask->mapTo(this, QPointF(X, Y) / Twips::PerPixel);
+}
+
+void frmMain::followPointer(const QMouseEvent &event)
+{
+    // Placed from the pointer's screen position alone, which the window system reports exactly,
+    // and never from the window position Qt believes: a stale belief cannot fling the window,
+    // and the held point stays under the pointer, so the window moves by exactly the drag.
+    move((event.globalPosition() - *m_heldAt).toPoint());
 }
 
 void frmMain::btnExit_Click()
@@ -223,5 +234,24 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
                               float(twips.y()));
         return true;
     }
+    if (watched == m_picMoveMask && m_heldAt) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseMove && mouse->buttons().testFlag(Qt::LeftButton)) {
+            followPointer(*mouse);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            followPointer(*mouse);
+            m_heldAt.reset();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: the window system reads these states when it maps it.
+    WindowStates::askToSkipTaskbarAndPager(this);
+    QWidget::showEvent(event);
 }

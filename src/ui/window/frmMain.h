@@ -10,12 +10,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Beeper;
 class Button;
 class Feld;
 class Game;
 class PictureBox;
+class QMouseEvent;
 class QWindow;
 class RandomSource;
 class SettingsStore;
@@ -36,9 +38,10 @@ public:
         SettingsStore &store;
         RandomSource &random;
         Beeper &beeper;
-        // Hands a left press on the background to the window system as the start of a move;
-        // empty means QWindow::startSystemMove().
-        std::function<void(QWindow *)> startMove = {};
+        // Hands a left press on the background to the window system as the start of a move and
+        // tells whether it took it; empty means QWindow::startSystemMove(). Where it did not
+        // (no window manager), the window follows the pointer itself.
+        std::function<bool(QWindow *)> startMove = {};
     };
 
     // The client area in twips.
@@ -81,15 +84,20 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void connectControls();
     Button *createButton(const QString &picture, int left);
     void placePanel(QWidget *panel, QWidget *below);
+    void followPointer(const QMouseEvent &event);
 
     Settings m_settings;
-    std::function<void(QWindow *)> m_startMove;
+    std::function<bool(QWindow *)> m_startMove;
+    // While the window moves itself: the point of the window held by the pointer, in window
+    // coordinates. Empty while the window system moves it, or no move runs.
+    std::optional<QPointF> m_heldAt;
 
     PictureBox *m_picMoveMask = nullptr;
     PictureBox *m_picGridMask = nullptr;
