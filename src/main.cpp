@@ -80,8 +80,15 @@ int main(int argc, char *argv[])
     const QString platform = StartOptions::choosePlatform(
         options.platformChosen, qEnvironmentVariable("QT_QPA_PLATFORM"),
         qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
-    if (!platform.isEmpty())
+    if (!platform.isEmpty()) {
         qtArguments << QStringLiteral("-platform") << platform;
+    } else if (!options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // Qt would abort with a message about its plugins; say what is really missing.
+        std::fprintf(stderr, "%s: Keine grafische Sitzung gefunden: weder DISPLAY noch "
+                             "WAYLAND_DISPLAY ist gesetzt.\n",
+                     qPrintable(name));
+        return 1;
+    }
     std::vector<QByteArray> storage;
     for (const QString &argument : qtArguments)
         storage.push_back(argument.toLocal8Bit());
