@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Noxaro developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real noxaro binary on real desktops: under openbox, under xfwm4 and with no window manager,
-each in its own private X server, started afresh several times, and on Wayland (a headless
-weston) when weston is installed.
+each in its own private X server, started afresh several times, and on Wayland, in a weston
+that shows its output as a window of a private X server, so that the pointer can be driven.
 
 Every start checks, from xprop, xdotool and screenshots: the window is centred and asks for
 _NET_WM_STATE_ABOVE, _SKIP_TASKBAR and _SKIP_PAGER; the toolbar answers the pointer (hover look,
@@ -27,7 +27,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from noxaro_e2e import Failure, check, is_black, is_blue, is_red, parse_ppm  # noqa: E402
+from noxaro_e2e import (BOARD, Failure, check, is_black, is_blue, is_red,  # noqa: E402
+                        is_white, parse_ppm)
 
 SCREEN_W, SCREEN_H = 1024, 768
 WINDOW_W, WINDOW_H = 217, 246
@@ -146,12 +147,12 @@ class Desktop:
 
     def start(self):
         self.xvfb, self.display = start_xvfb()
+        command = WINDOW_MANAGERS.get(self.wm)
         # No Wayland and no platform of the user's: the program must choose X by itself.
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE")}
         self.env.update(DISPLAY=":" + self.display, XDG_RUNTIME_DIR=self.runtime,
                         HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"))
-        command = WINDOW_MANAGERS[self.wm]
         if command:
             self.manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                             stderr=subprocess.DEVNULL)
@@ -181,17 +182,25 @@ class Desktop:
 
 
 class Game:
-    """One run of the program on a desktop."""
+    """One run of the program on a desktop, its window found on X."""
 
-    def __init__(self, desktop, binary):
+    def __init__(self, desktop, binary, env=None):
         self.desktop, self.binary = desktop, binary
         self.log = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([binary], env=desktop.env, stdout=self.log,
+        self.process = subprocess.Popen([binary], env=env or desktop.env, stdout=self.log,
                                         stderr=self.log)
-        found = desktop.tool(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                              str(self.process.pid)], timeout=20).split()
-        check(found, "the window did not appear")
-        self.window = found[0]
+        self.window = self.find_window()
+
+    def find_window(self):
+        try:
+            found = self.desktop.tool(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                       str(self.process.pid)], timeout=20).split()
+        except Failure:
+            found = None
+        if not found:
+            self.stop()
+            raise Failure("the window did not appear on X")
+        return found[0]
 
     def geometry(self):
         fields = dict(line.split("=", 1) for line in self.desktop.tool(
@@ -240,7 +249,24 @@ class Game:
 
     def stop(self):
         stop(self.process)
-        self.log.close()
+        if not self.log.closed:
+            self.log.close()
+
+
+class WaylandGame(Game):
+    """A run on Wayland inside a weston that shows its output as a window on the X server, so
+    that xdotool's pointer reaches weston, and weston hands it on to the program. The kiosk shell
+    centres the window in weston's output."""
+
+    def __init__(self, desktop, binary, env, origin):
+        self.origin_on_x = origin
+        super().__init__(desktop, binary, env)
+
+    def find_window(self):
+        return None
+
+    def geometry(self):
+        return self.origin_on_x, (WINDOW_W, WINDOW_H)
 
 
 def check_states(desktop, game):
@@ -347,63 +373,99 @@ def one_start(desktop, binary, number):
         game.stop()
 
 
-def wayland_smoke(binary, shots):
-    """Weston without a screen: the program runs on Wayland when that is all there is, and on X
-    when both are offered. Weston's headless backend takes no input, so no move is played here."""
+def check_board_answers(game):
+    """btnO starts a game that the computer opens; a cell click plays an O. Returns the board."""
+    game.pointer(*BUTTONS["o"], "click", "1")
+    game.park()
+    board = wait_for(lambda: (lambda b: b if b.count("X") == 1 and b.count(".") == 8 else None)(
+        game.board()), 5, "the computer's opening X after btnO")
+    cell = board.index(".") + 1
+    game.pointer(*cell_centre(cell), "click", "1")
+    game.park()
+    return wait_for(lambda: (lambda b: b if b[cell - 1] == "O" and b.count("X") == 2 else None)(
+        game.board()), 5, f"the O on cell {cell} and the computer's answer")
+
+
+def wayland_session(binary, shots):
+    """Weston nested in a private X server: the program on Wayland alone is playable, its hover
+    preview ends when the pointer leaves, its panels open and close and its exit ends it; with
+    both Wayland and X offered it opens on X."""
     if not shutil.which("weston"):
         return ["weston is not installed (scripts/install-deps installs it)"]
     failures = []
-    home = tempfile.mkdtemp(prefix="noxaro-wayland-")
-    runtime = os.path.join(home, "runtime")
-    os.mkdir(runtime, 0o700)
+    desktop = Desktop("weston", shots)
+    weston = None
     name = f"noxaro-test-{os.getpid()}"
-    base = {k: v for k, v in os.environ.items()
-            if not k.startswith("QT_") and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    base.update(XDG_RUNTIME_DIR=runtime, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                XDG_SESSION_TYPE="wayland")
-    weston = subprocess.Popen(["weston", "--backend=headless-backend.so", f"--socket={name}",
-                               "--idle-time=0", "--no-config"],
-                              env=base, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    xvfb = None
+    size = (640, 480)
     try:
-        wait_for(lambda: os.path.exists(os.path.join(runtime, name)), 20, "weston's socket")
-        # Wayland only: the client's protocol log shows a top-level surface with a buffer.
-        env = dict(base, WAYLAND_DISPLAY=name, WAYLAND_DEBUG="client")
-        with tempfile.TemporaryFile("w+") as log:
-            game = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=log)
-            try:
-                def shown():
-                    log.seek(0)
-                    text = log.read()
-                    return "xdg_toplevel" in text and "wl_surface@" in text and ".attach(" in text
+        desktop.start()
+        weston = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={size[0]}",
+             f"--height={size[1]}", f"--socket={name}", "--shell=kiosk-shell.so", "--no-config",
+             "--idle-time=0"], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: os.path.exists(os.path.join(desktop.runtime, name)), 20, "weston's socket")
+        def output_window():
+            for line in desktop.tool(["xwininfo", "-root", "-children"]).splitlines():
+                if '"Weston Compositor' in line:
+                    x, y = line.split()[-1].lstrip("+").split("+")
+                    return int(x), int(y)
+            return None
 
-                wait_for(shown, 20, "a Wayland surface with a picture")
-                time.sleep(0.5)
-                check(game.poll() is None, f"the program ended on Wayland with {game.poll()}")
-            except Failure as failure:
-                failures.append(f"Wayland only: {failure}")
-            finally:
-                stop(game)
-        # Both offered: the window opens on X.
-        xvfb, display = start_xvfb()
-        env = dict(base, WAYLAND_DISPLAY=name, DISPLAY=":" + display)
-        game = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        left, top = wait_for(output_window, 20, "weston's output window")
+        origin = (left + (size[0] - WINDOW_W) // 2, top + (size[1] - WINDOW_H) // 2)
+
+        wayland_only = {k: v for k, v in desktop.env.items() if k != "DISPLAY"}
+        wayland_only.update(WAYLAND_DISPLAY=name, XDG_SESSION_TYPE="wayland")
+        game = WaylandGame(desktop, binary, wayland_only, origin)
         try:
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                    str(game.pid)], env=env, capture_output=True, text=True,
-                                   timeout=20).stdout.split()
-            check(found, "no window on X")
-        except (Failure, subprocess.TimeoutExpired) as failure:
-            failures.append(f"Wayland and X offered: the window did not open on X ({failure})")
+            # The window's grey margin shows, then the fade ends in black cells.
+            wait_for(lambda: not is_black(game.screen().pixel(*MARGIN_POINT)), 20,
+                     "the window on weston")
+            wait_for(lambda: is_black(game.screen().pixel(*cell_centre(5))), 10, "the fade to end")
+            check_toolbar_answers(game, "on Wayland")
+            board = check_board_answers(game)
+            empty = board.index(".") + 1
+            x, y = cell_centre(empty)
+            game.pointer(x, y)
+            wait_for(lambda: game.screen().pixel(x, y - 24)[2] > 60, 5, "the preview on Wayland")
+            game.screen().save_png(os.path.join(shots, "desktop-wayland.png"))
+            game.park()
+            wait_for(lambda: is_black(game.screen().pixel(x, y - 24)), 5,
+                     "the preview to end when the pointer leaves the window")
+            # The options panel covers the board's marks and gives them back when it closes.
+            marked = board.index("X") + 1
+            game.pointer(*BUTTONS["optionen"], "click", "1")
+            game.park()
+            wait_for(lambda: game.screen().count(is_white, *BOARD) > 100, 5,
+                     "the options panel's texts over the board")
+            check(not is_red(game.screen().pixel(*cell_centre(marked))),
+                  "the options panel does not cover the board's X")
+            game.pointer(*BUTTONS["optionen"], "click", "1")
+            game.park()
+            wait_for(lambda: is_red(game.screen().pixel(*cell_centre(marked))), 5,
+                     "the board back after the options panel")
+            game.pointer(*BUTTONS["exit"], "click", "1")
+            try:
+                status = game.process.wait(10)
+            except subprocess.TimeoutExpired:
+                raise Failure("the exit button did not end the program")
+            check(status == 0, f"the program ended with status {status}")
+        except Failure as failure:
+            out = game.output()
+            failures.append(f"Wayland only: {failure}" + (f"\n    program output: {out}" if out else ""))
         finally:
-            stop(game)
+            game.stop()
+
+        both = dict(desktop.env, WAYLAND_DISPLAY=name, XDG_SESSION_TYPE="wayland")
+        try:
+            Game(desktop, binary, both).stop()
+        except Failure as failure:
+            failures.append(f"Wayland and X offered: {failure}")
     except Failure as failure:
         failures.append(f"weston: {failure}")
     finally:
-        stop(xvfb)
         stop(weston)
-        shutil.rmtree(home, ignore_errors=True)
+        desktop.stop()
     return failures
 
 
@@ -431,7 +493,7 @@ def main(binary, shots):
         summary.append(f"{wm}: {starts} starts, {len(failures)} failed, "
                        f"{time.monotonic() - began:.0f} s")
         all_failures += failures
-    wayland = wayland_smoke(binary, shots)
+    wayland = wayland_session(binary, shots)
     summary.append("wayland: " + ("ok" if not wayland else f"{len(wayland)} failed"))
     all_failures += wayland
     print("desktops: " + "; ".join(summary))

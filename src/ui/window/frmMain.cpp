@@ -192,9 +192,12 @@ void frmMain::picMoveMask_MouseDown(qint16 Button, qint16, float X, float Y)
 {
     if (Button != LeftButton)
         return;
-    m_heldAt.reset();
-    if (!m_startMove(windowHandle()))
-        m_heldAt = m_picMoveMask->mapTo(this, QPointF(X, Y) / Twips::PerPixel);
+    // The held point is kept in any case: a window manager that takes the move grabs the
+    // pointer, and no move of this drag reaches the window; one that accepts the request but
+    // does not move (or none at all) leaves the moves to the window, which then follows them.
+    // Both keep the held point under the pointer, so they cannot disagree.
+    m_heldAt = m_picMoveMask->mapTo(this, QPointF(X, Y) / Twips::PerPixel);
+    m_startMove(windowHandle());
 }
 
 void frmMain::followPointer(const QMouseEvent &event)
@@ -236,7 +239,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_picMoveMask && m_heldAt) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseMove && mouse->buttons().testFlag(Qt::LeftButton)) {
+        if (event->type() == QEvent::MouseMove) {
+            // A window manager that moved the window kept the release; the drag is over.
+            if (!mouse->buttons().testFlag(Qt::LeftButton)) {
+                m_heldAt.reset();
+                return false;
+            }
             followPointer(*mouse);
             return true;
         }

@@ -39,8 +39,8 @@ public:
         RandomSource &random;
         Beeper &beeper;
         // Hands a left press on the background to the window system as the start of a move and
-        // tells whether it took it; empty means QWindow::startSystemMove(). Where it did not
-        // (no window manager), the window follows the pointer itself.
+        // tells whether it took it; empty means QWindow::startSystemMove(). Where nothing moves
+        // the window (no window manager), it follows the pointer itself.
         std::function<bool(QWindow *)> startMove = {};
     };
 
@@ -95,8 +95,8 @@ private:
 
     Settings m_settings;
     std::function<bool(QWindow *)> m_startMove;
-    // While the window moves itself: the point of the window held by the pointer, in window
-    // coordinates. Empty while the window system moves it, or no move runs.
+    // During a drag on the background: the point of the window held by the pointer, in window
+    // coordinates. Empty when no drag runs.
     std::optional<QPointF> m_heldAt;
 
     PictureBox *m_picMoveMask = nullptr;
