@@ -286,29 +286,32 @@ def check_toolbar_answers(game, when):
 
 
 def drag(desktop, game, dx, dy):
+    """Drags the margin by dx, dy; the window must end exactly that far from where it was. Some
+    window managers place the window only when the button goes up, so the place is checked
+    after the release; while the button is held the pointer is nudged off the target and back
+    until the window is there (or a while has passed), as a hand never keeps still."""
     (left, top), _ = game.geometry()
     start_x, start_y = left + MARGIN_POINT[0], top + MARGIN_POINT[1]
     target = (start_x + dx, start_y + dy)
     expected = (left + dx, top + dy)
     desktop.tool(["xdotool", "mousemove", str(start_x), str(start_y), "mousedown", "1"])
-    desktop.tool(["xdotool", "mousemove", str(start_x + dx // 2), str(start_y + dy // 2)])
-
-    def arrived():
-        # Moves the window manager may have missed while it took over the pointer are repeated
-        # by nudging the pointer off the target and back.
-        desktop.tool(["xdotool", "mousemove", str(target[0] + 1), str(target[1]),
-                      "mousemove", str(target[0]), str(target[1])])
-        return game.origin() == expected
-
     try:
-        wait_for(arrived, 10, f"the window to follow a drag by {dx}, {dy} to {expected} "
-                              f"(it is at {game.origin()})")
+        desktop.tool(["xdotool", "mousemove", str(start_x + dx // 2), str(start_y + dy // 2)])
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            desktop.tool(["xdotool", "mousemove", str(target[0] + 1), str(target[1]),
+                          "mousemove", str(target[0]), str(target[1])])
+            if game.origin() == expected:
+                break
+            time.sleep(0.05)
     finally:
         desktop.tool(["xdotool", "mouseup", "1"])
     game.park()
+    wait_for(lambda: game.origin() == expected, 10,
+             f"the window to end a drag by {dx}, {dy} at {expected} (it is at {game.origin()})")
     time.sleep(0.2)
     check(game.origin() == expected,
-          f"after the drag by {dx}, {dy} the window is at {game.origin()}, not {expected}")
+          f"after the drag by {dx}, {dy} the window moved on to {game.origin()}, not {expected}")
 
 
 def one_start(desktop, binary, number):
@@ -436,10 +439,9 @@ def wayland_session(binary, shots):
             marked = board.index("X") + 1
             game.pointer(*BUTTONS["optionen"], "click", "1")
             game.park()
-            wait_for(lambda: game.screen().count(is_white, *BOARD) > 100, 5,
-                     "the options panel's texts over the board")
-            check(not is_red(game.screen().pixel(*cell_centre(marked))),
-                  "the options panel does not cover the board's X")
+            wait_for(lambda: (lambda image: image.count(is_white, *BOARD) > 100 and not is_red(
+                image.pixel(*cell_centre(marked))))(game.screen()), 5,
+                "the options panel with its texts over the board's X")
             game.pointer(*BUTTONS["optionen"], "click", "1")
             game.park()
             wait_for(lambda: is_red(game.screen().pixel(*cell_centre(marked))), 5,

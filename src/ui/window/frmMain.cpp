@@ -36,6 +36,9 @@ constexpr int MoveMaskWidth = 3345;
 constexpr int MoveMaskHeight = 3750;
 
 constexpr qint16 LeftButton = 1;
+// How long after a press the window manager has to take a move it accepted, in the window
+// system's milliseconds, before the window follows the pointer itself.
+constexpr quint64 SystemMoveGraceMs = 300;
 
 } // namespace
 
@@ -192,12 +195,10 @@ void frmMain::picMoveMask_MouseDown(qint16 Button, qint16, float X, float Y)
 {
     if (Button != LeftButton)
         return;
-    // The held point is kept in any case: a window manager that takes the move grabs the
-    // pointer, and no move of this drag reaches the window; one that accepts the request but
-    // does not move (or none at all) leaves the moves to the window, which then follows them.
-    // Both keep the held point under the pointer, so they cannot disagree.
     m_heldAt = m_picMoveMask->mapTo(this, QPointF(X, Y) / Twips::PerPixel);
-    m_startMove(windowHandle());
+    m_systemMoveStarted.reset();
+    if (m_startMove(windowHandle()))
+        m_systemMoveStarted = m_pressTime;
 }
 
 void frmMain::followPointer(const QMouseEvent &event)
@@ -231,28 +232,33 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picMoveMask && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
+        m_pressTime = press->timestamp();
         const QPointF twips = press->position() * Twips::PerPixel;
         picMoveMask_MouseDown(MouseArgs::buttonMask(press->button()),
                               MouseArgs::shiftMask(press->modifiers()), float(twips.x()),
                               float(twips.y()));
         return true;
     }
-    if (watched == m_picMoveMask && m_heldAt) {
+    const bool moveOrRelease =
+        event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease;
+    if (watched == m_picMoveMask && m_heldAt && moveOrRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseMove) {
-            // A window manager that moved the window kept the release; the drag is over.
-            if (!mouse->buttons().testFlag(Qt::LeftButton)) {
-                m_heldAt.reset();
-                return false;
-            }
-            followPointer(*mouse);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-            followPointer(*mouse);
+        // A move without the left button: its release went elsewhere, and the drag is over.
+        if (!mouse->buttons().testFlag(Qt::LeftButton) && event->type() == QEvent::MouseMove) {
             m_heldAt.reset();
-            return true;
+            return false;
         }
+        // A window manager that took the move grabs the pointer, and no further move of this
+        // drag comes here. Moves that still come, well after the press, show that none did
+        // (some accept the request and do nothing); those just after the press may only have
+        // come before its grab, and following them would race the window manager's own move.
+        const bool systemMoving = m_systemMoveStarted
+            && mouse->timestamp() - *m_systemMoveStarted < SystemMoveGraceMs;
+        if (!systemMoving)
+            followPointer(*mouse);
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            m_heldAt.reset();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -39,8 +39,9 @@ public:
         RandomSource &random;
         Beeper &beeper;
         // Hands a left press on the background to the window system as the start of a move and
-        // tells whether it took it; empty means QWindow::startSystemMove(). Where nothing moves
-        // the window (no window manager), it follows the pointer itself.
+        // tells whether it took it; empty means QWindow::startSystemMove(). Where it did not (no
+        // window manager), or the drag's moves still reach the window well after the press,
+        // the window follows the pointer itself.
         std::function<bool(QWindow *)> startMove = {};
     };
 
@@ -96,8 +97,11 @@ private:
     Settings m_settings;
     std::function<bool(QWindow *)> m_startMove;
     // During a drag on the background: the point of the window held by the pointer, in window
-    // coordinates. Empty when no drag runs.
+    // coordinates; empty when no drag runs. And the press's time, and whether the window system
+    // accepted the move then.
     std::optional<QPointF> m_heldAt;
+    quint64 m_pressTime = 0;
+    std::optional<quint64> m_systemMoveStarted;
 
     PictureBox *m_picMoveMask = nullptr;
     PictureBox *m_picGridMask = nullptr;

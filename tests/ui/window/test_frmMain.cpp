@@ -73,6 +73,7 @@ private slots:
     void pressOnWindow_data();
     void pressOnWindow();
     void windowMovesItselfWithoutWindowManager();
+    void windowFollowsOnlyWhereTheWindowManagerDoesNot();
     void captionAndHeightByState_data();
     void captionAndHeightByState();
     void closingStoresNothing_data();
@@ -315,6 +316,33 @@ void TestFrmMain::windowMovesItselfWithoutWindowManager()
     send2(QEvent::MouseMove, press2 + QPointF(-10, 7), Qt::NoButton, Qt::LeftButton);
     send2(QEvent::MouseButtonRelease, press2 + QPointF(-10, 7), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(h.window.pos(), real + QPoint(-10, 7));
+}
+
+void TestFrmMain::windowFollowsOnlyWhereTheWindowManagerDoesNot()
+{
+    // The window manager accepted the move. Moves that reach the window right after the press
+    // came before its grab and are left to it; moves that still come 300 ms later show that it
+    // does not move the window, which then follows the pointer itself.
+    WindowHarness h;
+    h.finishFade();
+    h.show();
+    const QPoint start = h.window.pos();
+    const QPointF press = QPointF(start + QPoint(2, 120));
+    const auto send = [&](QEvent::Type type, QPointF global, Qt::MouseButton button,
+                          Qt::MouseButtons buttons, quint64 time) {
+        const QPointF local = global - QPointF(start);
+        QMouseEvent event(type, local, local, global, button, buttons, {});
+        event.setTimestamp(time);
+        QApplication::sendEvent(h.window.windowHandle(), &event);
+    };
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, 50000);
+    QCOMPARE(h.moves.size(), 1);
+    send(QEvent::MouseMove, press + QPointF(20, 10), Qt::NoButton, Qt::LeftButton, 50299);
+    QCOMPARE(h.window.pos(), start);
+    send(QEvent::MouseMove, press + QPointF(25, 12), Qt::NoButton, Qt::LeftButton, 50300);
+    QCOMPARE(h.window.pos(), start + QPoint(25, 12));
+    send(QEvent::MouseButtonRelease, press + QPointF(26, 12), Qt::LeftButton, Qt::NoButton, 50400);
+    QCOMPARE(h.window.pos(), start + QPoint(26, 12));
 }
 
 void TestFrmMain::captionAndHeightByState_data()
