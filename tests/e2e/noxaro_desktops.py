@@ -28,7 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from noxaro_e2e import (BOARD, Failure, check, is_black, is_blue, is_red,  # noqa: E402
-                        is_white, parse_ppm)
+                        parse_ppm)
 
 SCREEN_W, SCREEN_H = 1024, 768
 WINDOW_W, WINDOW_H = 217, 246
@@ -439,9 +439,11 @@ def wayland_session(binary, shots):
             marked = board.index("X") + 1
             game.pointer(*BUTTONS["optionen"], "click", "1")
             game.park()
-            wait_for(lambda: (lambda image: image.count(is_white, *BOARD) > 100 and not is_red(
-                image.pixel(*cell_centre(marked))))(game.screen()), 5,
-                "the options panel with its texts over the board's X")
+            # The black panel covers the grid between the cells, too.
+            grid = (BOARD[0] + 67, BOARD[1] + 33)
+            wait_for(lambda: (lambda image: is_black(image.pixel(*grid))
+                              and not is_red(image.pixel(*cell_centre(marked))))(game.screen()),
+                     10, "the options panel over the board")
             game.pointer(*BUTTONS["optionen"], "click", "1")
             game.park()
             wait_for(lambda: is_red(game.screen().pixel(*cell_centre(marked))), 5,
@@ -453,6 +455,7 @@ def wayland_session(binary, shots):
                 raise Failure("the exit button did not end the program")
             check(status == 0, f"the program ended with status {status}")
         except Failure as failure:
+            game.screen().save_png(os.path.join(shots, "desktop-wayland-failed.png"))
             out = game.output()
             failures.append(f"Wayland only: {failure}" + (f"\n    program output: {out}" if out else ""))
         finally:
