@@ -444,6 +444,9 @@ def wayland_session(binary, shots):
             wait_for(lambda: (lambda image: is_black(image.pixel(*grid))
                               and not is_red(image.pixel(*cell_centre(marked))))(game.screen()),
                      10, "the options panel over the board")
+            # Apart by more than the double-click time: a second press on the same button
+            # within it is a double click, which by design is no second Click.
+            time.sleep(0.6)
             game.pointer(*BUTTONS["optionen"], "click", "1")
             game.park()
             wait_for(lambda: is_red(game.screen().pixel(*cell_centre(marked))), 5,
