@@ -3,42 +3,43 @@
 #include "QSettingsStore.h"
 #include "QtTranslations.h"
 #include "Random.h"
+#include "StartOptions.h"
 #include "SystemBeeper.h"
 #include "WindowIcon.h"
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <QElapsedTimer>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// The game takes no arguments: --help and --version answer and end the program, anything else
-// is a usage error (status 2). Runs without a display, before the GUI exists.
-int answerCommandLine(int argc, char *argv[])
+// Answers --help, --help-all and --version, or refuses a wrong command line (status 2), without
+// touching any window system. Returns the exit status, or nothing to go on and run the game.
+std::optional<int> answerCommandLine(const StartOptions &options, const QString &name)
 {
-    QCoreApplication app(argc, argv);
-    QtTranslations::installGerman(app);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Drei gewinnt gegen den Computer."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QString error;
-    if (!parser.parse(QCoreApplication::arguments())) {
-        error = parser.errorText();
-    } else if (parser.isSet(QStringLiteral("help"))) {
-        parser.showHelp(0);
-    } else if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
-    } else {
-        error = QStringLiteral("Unerwartetes Argument: %1")
-                    .arg(parser.positionalArguments().constFirst());
+    switch (options.action) {
+    case StartOptions::Action::Run:
+        return std::nullopt;
+    case StartOptions::Action::Help:
+    case StartOptions::Action::HelpAll:
+        std::fputs(qPrintable(StartOptions::helpText(
+                       name, options.action == StartOptions::Action::HelpAll)),
+                   stdout);
+        return 0;
+    case StartOptions::Action::Version:
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    case StartOptions::Action::Error:
+        break;
     }
-    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(error), qPrintable(parser.helpText()));
+    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(name), qPrintable(options.error),
+                 qPrintable(StartOptions::helpText(name, false)));
     return 2;
 }
 
@@ -48,10 +49,38 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Noxaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NOXARO_VERSION));
-    if (argc > 1)
-        return answerCommandLine(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString name = QFileInfo(arguments.value(0, QStringLiteral("noxaro"))).fileName();
+    const StartOptions options = StartOptions::parse(arguments);
+    if (const std::optional<int> status = answerCommandLine(options, name))
+        return *status;
 
-    QApplication app(argc, argv);
+    // Qt gets its own options, and the platform chosen here when the user chose none.
+    QStringList qtArguments = options.qtArguments;
+    const QString platform = StartOptions::choosePlatform(
+        options.platformChosen, qEnvironmentVariable("QT_QPA_PLATFORM"),
+        qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty()) {
+        qtArguments << QStringLiteral("-platform") << platform;
+    } else if (!options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // Qt would abort with a message about its plugins; say what is really missing.
+        std::fprintf(stderr, "%s: Keine grafische Sitzung gefunden: weder DISPLAY noch "
+                             "WAYLAND_DISPLAY ist gesetzt.\n",
+                     qPrintable(name));
+        return 1;
+    }
+    std::vector<QByteArray> storage;
+    for (const QString &argument : qtArguments)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : storage)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(storage.size());
+
+    QApplication app(qtArgc, qtArgv.data());
     QtTranslations::installGerman(app);
     QGuiApplication::setDesktopFileName(QStringLiteral(NOXARO_APP_ID));
     QApplication::setWindowIcon(makeWindowIcon());

@@ -12,6 +12,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -26,16 +27,8 @@ constexpr int SettleRounds = 2000;
 
 WindowDriver::WindowDriver(SettingsStore &store, RandomSource &random, Beeper &beeper)
     : m_window(std::make_unique<frmMain>(frmMain::Services{
-            store, random, beeper, [](QWindow *) {}}))
+            store, random, beeper, [](QWindow *) { return true; }}))
 {
-    const auto buttons = {m_window->btnExit(), m_window->btnX(), m_window->btnO(),
-                          m_window->btnOptionen(), m_window->btnInfo()};
-    for (Button *button : buttons) {
-        button->setPointerProbe([this, button] {
-            const QWidget *under = widgetAt(m_pointer);
-            return under == button || button->isAncestorOf(under);
-        });
-    }
     // Outside every control, so that no button starts out under the pointer.
     m_pointer = QPoint(1, 1);
     collectTimers();
@@ -87,6 +80,7 @@ QPoint WindowDriver::pointIn(const QWidget *control, double fx, double fy) const
 void WindowDriver::moveTo(QPoint position)
 {
     m_pointer = position;
+    crossToPointer();
     QWidget *target = QWidget::mouseGrabber();
     if (!target)
         target = m_buttons ? m_pressTarget.data() : widgetAt(m_pointer);
@@ -116,6 +110,22 @@ void WindowDriver::release(Qt::MouseButton button)
         m_pressTarget = nullptr;
     if (target)
         send(QEvent::MouseButtonRelease, target, button);
+    crossToPointer();
+}
+
+void WindowDriver::crossToPointer()
+{
+    QWidget *under = widgetAt(m_pointer);
+    if (m_buttons || under == m_underPointer)
+        return;
+    if (m_underPointer) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_underPointer, &leave);
+    }
+    m_underPointer = under;
+    const QPointF local = under->mapFrom(m_window.get(), QPointF(m_pointer));
+    QEnterEvent enter(local, QPointF(m_pointer), m_window->mapToGlobal(QPointF(m_pointer)));
+    QApplication::sendEvent(under, &enter);
 }
 
 void WindowDriver::click(QPoint position, Qt::MouseButton button)

@@ -26,8 +26,8 @@ class frmMain;
 
 // Plays the real main window with hand-made input without ever showing it, so that thousands of
 // events cost no painting. It keeps a pointer of its own: mouse events go to the control under
-// that pointer, or to the control that took the press while a button is held, as the toolkit
-// sends them; the image buttons ask this pointer whether it is over them. Timers never run on
+// that pointer, or to the control that took the press while a button is held, with the enter and
+// leave events between controls, as the toolkit sends them. Timers never run on
 // their own here: the driver ticks their handlers. A press on the window's background starts no
 // move and the homepage link opens nothing. The driver never makes a panel that the window has
 // not made yet: it looks at the panels only once they exist.
@@ -97,6 +97,9 @@ public:
 
 private:
     void send(int type, QWidget *target, Qt::MouseButton button);
+    // Sends leave and enter, as the toolkit does, when the pointer has come onto another widget
+    // and no button is held.
+    void crossToPointer();
     void collectTimers();
     // Gives the about panel, once it exists, an opener that only counts.
     void guardHomepage();
@@ -105,6 +108,7 @@ private:
     QPoint m_pointer;
     Qt::MouseButtons m_buttons;
     QPointer<QWidget> m_pressTarget;
+    QPointer<QWidget> m_underPointer;
     QList<Timer> m_timers;
     int m_pagesOpened = 0;
     bool m_homepageGuarded = false;

@@ -5,13 +5,12 @@
 #include "KeyArgs.h"
 #include "MouseArgs.h"
 #include "Pace.h"
+#include "PointerHit.h"
 #include "PointerShape.h"
 #include "PropertyBag.h"
 #include "SystemColor.h"
 #include "Twips.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -228,12 +227,6 @@ void Feld::fadeTick(int &level, QTimer &timer, void (Feld::*colour)(int))
         level = FullLevel;
 }
 
-bool Feld::isPointerOverSelf() const
-{
-    const QWidget *under = QApplication::widgetAt(QCursor::pos());
-    return under == this || isAncestorOf(under);
-}
-
 void Feld::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -294,10 +287,9 @@ void Feld::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
 
-    // The hover grab must end with the click: once a mark stands here the pointer moves over
-    // Mask, and a grab kept until the pointer leaves would hide that mark as a preview.
-    if (mouseGrabber() == this)
-        releaseMouse();
+    // The hover ends with the click: once a mark stands here the pointer moves over Mask, and a
+    // hover kept until the pointer leaves would hide that mark as a preview.
+    m_hovering = false;
     emitMouse(&Feld::MouseUp, button, *event);
 
     const bool clickButton = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
@@ -320,14 +312,23 @@ void Feld::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Feld::mouseMoveEvent(QMouseEvent *event)
 {
-    // Mask covers the whole cell; outside it only the hover grab brings moves here, and those
-    // belong to the hover tracking. A drag that began on Mask stays with Mask.
-    const bool overMask =
-        m_maskShown && (rect().contains(event->position().toPoint()) || mouseGrabber() != this);
-    if (overMask)
+    m_lastButtons = event->buttons();
+    m_lastModifiers = event->modifiers();
+    m_lastPosition = event->position();
+    // Mask covers the whole cell; moves outside it come here only while a button is held, and
+    // belong to the hover tracking if the hover is on. A drag that began on Mask stays with Mask.
+    const bool overCell = PointerHit::isTopmostAt(this, event->position());
+    if (m_maskShown && (overCell || !m_hovering))
         emitMouse(&Feld::MouseMove, MouseArgs::buttonMask(event->buttons()), *event);
     else
-        trackHover(*event);
+        trackHover(*event, overCell);
+}
+
+void Feld::leaveEvent(QEvent *event)
+{
+    if (m_hovering)
+        endHover(MouseArgs::buttonMask(m_lastButtons), m_lastModifiers, m_lastPosition);
+    QWidget::leaveEvent(event);
 }
 
 void Feld::keyPressEvent(QKeyEvent *event)
@@ -418,20 +419,26 @@ void Feld::HidePreview()
     }
 }
 
-void Feld::trackHover(const QMouseEvent &event)
+void Feld::trackHover(const QMouseEvent &event, bool overCell)
 {
-    if (isPointerOverSelf()) {
-        if (mouseGrabber() == this)
+    if (overCell) {
+        if (m_hovering)
             return;
-        grabMouse();
+        m_hovering = true;
         emit MouseOver();
         ShowPreview();
-    } else {
-        releaseMouse();
-        emit MouseOut();
-        HidePreview();
-        emitMouse(&Feld::MouseMove, MouseArgs::buttonMask(event.buttons()), event);
+    } else if (m_hovering) {
+        endHover(MouseArgs::buttonMask(event.buttons()), event.modifiers(), event.position());
     }
+}
+
+void Feld::endHover(qint16 button, Qt::KeyboardModifiers modifiers, QPointF position)
+{
+    m_hovering = false;
+    emit MouseOut();
+    HidePreview();
+    const QPointF at = position * Twips::PerPixel;
+    emit MouseMove(button, MouseArgs::shiftMask(modifiers), float(at.x()), float(at.y()));
 }
 
 void Feld::colourX(int level)

@@ -122,15 +122,13 @@ signals:
     void propertyChanged(const QString &name);
 
 protected:
-    // Whether the widget under the pointer's screen position is this cell (or a part of it).
-    virtual bool isPointerOverSelf() const;
-
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
@@ -138,7 +136,8 @@ private:
     void ShowMark(Mark v);
     void ShowPreview();
     void HidePreview();
-    void trackHover(const QMouseEvent &event);
+    void trackHover(const QMouseEvent &event, bool overCell);
+    void endHover(qint16 button, Qt::KeyboardModifiers modifiers, QPointF position);
     void colourX(int level);
     void colourO(int level);
     int drawStep() const;
@@ -173,6 +172,14 @@ private:
     Qt::MouseButtons m_pressed;
     // The release that ends a double click raises MouseUp but no second Click.
     bool m_releaseEndsDoubleClick = false;
+    // The hover: taken by the first move over the bare cell, given up when the pointer leaves
+    // it or a mouse button goes up. It takes no pointer grab: the cell's own leave event, or a
+    // move outside while a button is held, tells it that the pointer is elsewhere.
+    bool m_hovering = false;
+    // The last move over the cell; leaving reports its arguments, as a leave carries none.
+    Qt::MouseButtons m_lastButtons;
+    Qt::KeyboardModifiers m_lastModifiers;
+    QPointF m_lastPosition;
 
     QTimer X_Timer;
     QTimer O_Timer;

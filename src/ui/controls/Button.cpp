@@ -3,11 +3,11 @@
 #include "Button.h"
 
 #include "MouseArgs.h"
+#include "PointerHit.h"
 #include "PointerShape.h"
 #include "PropertyBag.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -143,11 +143,6 @@ void Button::tmrMouseOut_Timer()
         LeaveHover();
 }
 
-void Button::setPointerProbe(PointerProbe probe)
-{
-    m_pointerProbe = std::move(probe);
-}
-
 void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -174,6 +169,7 @@ void Button::paintEvent(QPaintEvent *)
 
 void Button::mouseMoveEvent(QMouseEvent *event)
 {
+    notePointerAt(event->position());
     const qint16 button = MouseArgs::buttonMask(event->buttons());
     if ((button != 0 && button != 1) || !IsMouseOver())
         return;
@@ -184,6 +180,7 @@ void Button::mouseMoveEvent(QMouseEvent *event)
 
 void Button::mousePressEvent(QMouseEvent *event)
 {
+    notePointerAt(event->position());
     if (!IsMouseOver())
         return;
     m_pressed = true;
@@ -194,6 +191,7 @@ void Button::mousePressEvent(QMouseEvent *event)
 
 void Button::mouseReleaseEvent(QMouseEvent *event)
 {
+    notePointerAt(event->position());
     emit MouseUp(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
                  toTwips(event->position().x()), toTwips(event->position().y()));
     if (!m_pressed)
@@ -217,6 +215,18 @@ void Button::mouseDoubleClickEvent(QMouseEvent *)
     emit DblClick();
 }
 
+void Button::enterEvent(QEnterEvent *event)
+{
+    m_pointerOver = true;
+    QWidget::enterEvent(event);
+}
+
+void Button::leaveEvent(QEvent *event)
+{
+    m_pointerOver = false;
+    QWidget::leaveEvent(event);
+}
+
 void Button::showEvent(QShowEvent *event)
 {
     // The screen, and with it the pixel ratio of the custom pointer, may have changed.
@@ -226,9 +236,14 @@ void Button::showEvent(QShowEvent *event)
 
 bool Button::IsMouseOver() const
 {
-    if (m_pointerProbe)
-        return m_pointerProbe();
-    return QApplication::widgetAt(QCursor::pos()) == this;
+    return m_pointerOver;
+}
+
+void Button::notePointerAt(QPointF position)
+{
+    // While a mouse button is held the face receives every move, inside or not, and no enter or
+    // leave: then the position decides.
+    m_pointerOver = PointerHit::isTopmostAt(this, position);
 }
 
 void Button::SetPressed(bool Pressed)

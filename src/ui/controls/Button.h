@@ -7,14 +7,15 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 class PropertyBag;
 
 // A square image button without text: one picture while the pointer is away, another while it
 // is over the button, a one-pixel 3-D frame (raised on hover, sunken while a mouse button is
-// held on it) and Click when a press that began on it is released over it. Leaving is noticed
-// by polling the window under the pointer every 10 ms, and only while the hover look is shown.
+// held on it) and Click when a press that began on it is released over it. Whether the pointer
+// is over the face comes from the face's own enter and leave events and the local positions of
+// its mouse events, never from global coordinates; leaving is noticed by a 10 ms poll of that
+// answer, which runs only while the hover look is shown.
 // Pictures are SVG paths (see SvgPicture), drawn at their own size and never stretched.
 class Button : public QWidget
 {
@@ -28,9 +29,6 @@ class Button : public QWidget
     Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
 
 public:
-    // Tells whether the pointer is over the button's face right now.
-    using PointerProbe = std::function<bool()>;
-
     explicit Button(QWidget *parent = nullptr);
 
     // Shows or hides the four frame lines; colours and pictures stay as they are.
@@ -70,9 +68,6 @@ public:
     void tmrMouseOut_Timer();
     const QTimer &tmrMouseOut() const { return m_tmrMouseOut; }
 
-    // Replaces the look-up of the widget under the pointer, for tests; an empty probe restores it.
-    void setPointerProbe(PointerProbe probe);
-
 signals:
     void Click();
     void DblClick();
@@ -98,10 +93,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     bool IsMouseOver() const;
+    void notePointerAt(QPointF position);
     void SetPressed(bool Pressed);
     void EnterHover();
     void LeaveHover();
@@ -128,5 +126,6 @@ private:
 
     bool m_pressed = false;
     QTimer m_tmrMouseOut;
-    PointerProbe m_pointerProbe;
+    // Whether the pointer is over the face and nothing else of the window lies over it there.
+    bool m_pointerOver = false;
 };

@@ -4,6 +4,7 @@
 
 #include "KeyArgs.h"
 #include "MouseArgs.h"
+#include "PointerHit.h"
 #include "PropertyBag.h"
 #include "SvgPicture.h"
 #include "Twips.h"
@@ -19,6 +20,7 @@ constexpr int HeightTwips = 225;
 // The mouse layer's origin lies 60 twips left of and 90 twips above the control's.
 constexpr double MaskLeftTwips = -60;
 constexpr double MaskTopTwips = -90;
+constexpr double MaskHeightTwips = 465;
 // The visible box, (30, 30) to (195, 195) twips.
 const QRect BoxRect = Twips::rect(30, 30, 165, 165);
 const QRect CaptionRect = Twips::rect(315, 15, 0, 240); // width follows the control's
@@ -48,7 +50,7 @@ Check::Check(QWidget *parent)
     setMouseTracking(true);
     // Tab reaches the box; the window turns Space on it into a click.
     setFocusPolicy(Qt::StrongFocus);
-    updateHandPointer();
+    setHandPointer(true);
 }
 
 void Check::setBackColor(quint32 colour)
@@ -172,6 +174,10 @@ void Check::paintEvent(QPaintEvent *)
 
 void Check::mousePressEvent(QMouseEvent *event)
 {
+    updateHandPointer(event->position());
+    if (!isOnMask(event->position()))
+        return;
+    m_maskButtons |= event->button();
     if (event->button() == Qt::LeftButton)
         m_clickArmed = true;
     emit MouseDown(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
@@ -181,6 +187,10 @@ void Check::mousePressEvent(QMouseEvent *event)
 
 void Check::mouseMoveEvent(QMouseEvent *event)
 {
+    updateHandPointer(event->position());
+    // A drag that began on MaskLabel stays with it; otherwise the strip reports nothing.
+    if (!m_maskButtons && !isOnMask(event->position()))
+        return;
     emit MouseMove(MouseArgs::buttonMask(event->buttons()), MouseArgs::shiftMask(event->modifiers()),
                    float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
                    float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
@@ -188,23 +198,31 @@ void Check::mouseMoveEvent(QMouseEvent *event)
 
 void Check::mouseReleaseEvent(QMouseEvent *event)
 {
+    updateHandPointer(event->position());
+    const bool pressedOnMask = m_maskButtons.testFlag(event->button());
+    m_maskButtons.setFlag(event->button(), false);
+    if (!pressedOnMask && !isOnMask(event->position()))
+        return;
     emit MouseUp(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
                  float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
                  float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
     if (event->button() != Qt::LeftButton || !m_clickArmed)
         return;
     m_clickArmed = false;
-    if (rect().contains(event->position().toPoint()))
+    if (isOnMask(event->position()))
         MaskLabel_Click();
 }
 
 void Check::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (!isOnMask(event->position()))
+        return;
     if (event->button() != Qt::LeftButton) {
         mousePressEvent(event);
         return;
     }
     // The second press of a double click toggles nothing, and its release makes no click.
+    m_maskButtons |= event->button();
     m_clickArmed = false;
     emit DblClick();
 }
@@ -243,6 +261,7 @@ void Check::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
         m_clickArmed = false;
+        m_maskButtons = {};
         // Only the control's own setting is its Enabled property, not a disabled container.
         const bool ownEnabled = !testAttribute(Qt::WA_ForceDisabled);
         if (ownEnabled != m_ownEnabled) {
@@ -262,8 +281,37 @@ void Check::changeEvent(QEvent *event)
 
 void Check::showEvent(QShowEvent *event)
 {
-    updateHandPointer();
+    // The screen, and with it the pixel ratio of the hand, may have changed.
+    setHandPointer(m_overMask);
     QWidget::showEvent(event);
+}
+
+void Check::enterEvent(QEnterEvent *event)
+{
+    updateHandPointer(event->position());
+    QWidget::enterEvent(event);
+}
+
+bool Check::isOnMask(QPointF position) const
+{
+    return rect().contains(position.toPoint()) && isInMaskRect(position)
+        && PointerHit::isTopmostAt(this, position);
+}
+
+bool Check::isInMaskRect(QPointF position) const
+{
+    // Half-open, as pixels are: the pixel at the mask's right edge is already outside.
+    const QRectF mask = maskRect();
+    return position.x() >= mask.left() && position.x() < mask.right() && position.y() >= mask.top()
+        && position.y() < mask.bottom();
+}
+
+QRectF Check::maskRect() const
+{
+    // MaskLabel starts 60 twips left of the control and is as wide as the control, so it ends
+    // 60 twips short of the right edge; above and below, the control cuts it off.
+    return {Twips::toPixelsF(MaskLeftTwips), Twips::toPixelsF(MaskTopTwips), qreal(width()),
+            Twips::toPixelsF(MaskHeightTwips)};
 }
 
 void Check::MaskLabel_Click()
@@ -273,13 +321,23 @@ void Check::MaskLabel_Click()
     emit Click();
 }
 
-void Check::updateHandPointer()
+void Check::updateHandPointer(QPointF position)
+{
+    setHandPointer(isInMaskRect(position));
+}
+
+void Check::setHandPointer(bool overMask)
 {
     const qreal ratio = devicePixelRatioF();
-    if (qFuzzyCompare(ratio, m_pointerPixelRatio))
+    if (overMask == m_overMask && qFuzzyCompare(ratio, m_pointerPixelRatio))
         return;
+    m_overMask = overMask;
     m_pointerPixelRatio = ratio;
-    setCursor(SvgPicture(QStringLiteral(":/noxaro/cursors/hand.svg")).cursor(ratio, HandHotSpot));
+    // Over the strip that MaskLabel leaves free the control shows its container's pointer.
+    if (overMask)
+        setCursor(SvgPicture(QStringLiteral(":/noxaro/cursors/hand.svg")).cursor(ratio, HandHotSpot));
+    else
+        unsetCursor();
 }
 
 QFont Check::containerFont() const

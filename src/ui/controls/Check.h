@@ -11,10 +11,11 @@
 class PropertyBag;
 
 // A one-line check box in the program's own colours: an 11 x 11-pixel box on the left, the
-// caption to its right. The whole surface is one click target with a hand pointer; a click
-// toggles Value between 0 and 1 and then raises Click. No key toggles it, and disabling it
-// stops all mouse input without changing its look. Tab brings the focus here, shown by a
-// dotted frame around the caption. It is always 225 twips (15 pixels) high.
+// caption to its right. A mouse layer covers all of it but a 60-twip strip at the right edge;
+// over that layer the pointer is a hand and a click toggles Value between 0 and 1 and then raises
+// Click, over the strip nothing happens. No key toggles it, and disabling it stops all mouse input
+// without changing its look. Tab brings the focus here, shown by a dotted frame around the
+// caption. It is always 225 twips (15 pixels) high.
 class Check : public QWidget
 {
     Q_OBJECT
@@ -90,10 +91,16 @@ protected:
     void showEvent(QShowEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
 
 private:
     void MaskLabel_Click();
-    void updateHandPointer();
+    // Whether a point of the control lies on the mouse layer MaskLabel.
+    bool isOnMask(QPointF position) const;
+    QRectF maskRect() const;
+    bool isInMaskRect(QPointF position) const;
+    void updateHandPointer(QPointF position);
+    void setHandPointer(bool overMask);
     QFont containerFont() const;
 
     quint32 m_backColor = SystemColor::ButtonFace;
@@ -104,10 +111,14 @@ private:
 
     // Set by a left press on the control; a release over it then makes a click.
     bool m_clickArmed = false;
+    // Buttons pressed on MaskLabel: their moves and release stay with it wherever the pointer is.
+    Qt::MouseButtons m_maskButtons;
     // The enabled state set on the control itself, as opposed to one inherited from a container.
     bool m_ownEnabled = true;
     qreal m_pointerPixelRatio = 0;
     // The focus came from the keyboard: a dotted frame around the caption shows where it is.
     // A click gives the focus too, but the mouse's look stays as it always was.
     bool m_keyboardFocus = false;
+    // Whether the pointer was last seen over MaskLabel, which alone shows the hand.
+    bool m_overMask = false;
 };

@@ -12,6 +12,7 @@
 #include "PropertyBag.h"
 #include "QTimerTickers.h"
 #include "SetTopMost.h"
+#include "WindowStates.h"
 #include "SvgPicture.h"
 #include "SystemColor.h"
 #include "Twips.h"
@@ -42,20 +43,22 @@ constexpr int MoveMaskHeight = 3750;
 constexpr std::chrono::milliseconds PanelTick{15};
 
 constexpr qint16 LeftButton = 1;
+// How long after a press the window manager has to take a move it accepted, in the window
+// system's milliseconds, before the window follows the pointer itself.
+constexpr quint64 SystemMoveGraceMs = 300;
 
 } // namespace
 
 frmMain::frmMain(const Services &services, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+    // A plain window rather than a tool window: under some window managers Qt keeps a stale
+    // position for a frameless tool window, and some list it in the taskbar all the same. The
+    // window asks to stay out of the taskbar and pager itself (see showEvent).
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_settings(services.store),
       m_startMove(services.startMove)
 {
-    if (!m_startMove) {
-        m_startMove = [](QWindow *window) {
-            if (window)
-                window->startSystemMove();
-        };
-    }
+    if (!m_startMove)
+        m_startMove = [](QWindow *window) { return window && window->startSystemMove(); };
     // Before any control exists: an interface made for a control is kept for its whole life.
     Accessibility::install();
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
@@ -249,10 +252,22 @@ void frmMain::Form_Unload()
     emit unloaded();
 }
 
-void frmMain::picMoveMask_MouseDown(qint16 Button, qint16, float, float)
+void frmMain::picMoveMask_MouseDown(qint16 Button, qint16, float X, float Y)
 {
-    if (Button == LeftButton)
-        m_startMove(windowHandle());
+    if (Button != LeftButton)
+        return;
+    m_heldAt = m_picMoveMask->mapTo(this, QPointF(X, Y) / Twips::PerPixel);
+    m_systemMoveStarted.reset();
+    if (m_startMove(windowHandle()))
+        m_systemMoveStarted = m_pressTime;
+}
+
+void frmMain::followPointer(const QMouseEvent &event)
+{
+    // Placed from the pointer's screen position alone, which the window system reports exactly,
+    // and never from the window position Qt believes: a stale belief cannot fling the window,
+    // and the held point stays under the pointer, so the window moves by exactly the drag.
+    move((event.globalPosition() - *m_heldAt).toPoint());
 }
 
 void frmMain::btnExit_Click()
@@ -278,11 +293,40 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picMoveMask && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
+        m_pressTime = press->timestamp();
         const QPointF twips = press->position() * Twips::PerPixel;
         picMoveMask_MouseDown(MouseArgs::buttonMask(press->button()),
                               MouseArgs::shiftMask(press->modifiers()), float(twips.x()),
                               float(twips.y()));
         return true;
     }
+    const bool moveOrRelease =
+        event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease;
+    if (watched == m_picMoveMask && m_heldAt && moveOrRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A move without the left button: its release went elsewhere, and the drag is over.
+        if (!mouse->buttons().testFlag(Qt::LeftButton) && event->type() == QEvent::MouseMove) {
+            m_heldAt.reset();
+            return false;
+        }
+        // A window manager that took the move grabs the pointer, and no further move of this
+        // drag comes here. Moves that still come, well after the press, show that none did
+        // (some accept the request and do nothing); those just after the press may only have
+        // come before its grab, and following them would race the window manager's own move.
+        const bool systemMoving = m_systemMoveStarted
+            && mouse->timestamp() - *m_systemMoveStarted < SystemMoveGraceMs;
+        if (!systemMoving)
+            followPointer(*mouse);
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            m_heldAt.reset();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: the window system reads these states when it maps it.
+    WindowStates::askToSkipTaskbarAndPager(this);
+    QWidget::showEvent(event);
 }

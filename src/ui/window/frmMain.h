@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Beeper;
 class Button;
@@ -17,8 +18,9 @@ class Feld;
 class Game;
 class KeyboardControl;
 class PictureBox;
-class QTimerTickers;
+class QMouseEvent;
 class QTimer;
+class QTimerTickers;
 class QWindow;
 class RandomSource;
 class SettingsStore;
@@ -39,9 +41,11 @@ public:
         SettingsStore &store;
         RandomSource &random;
         Beeper &beeper;
-        // Hands a left press on the background to the window system as the start of a move;
-        // empty means QWindow::startSystemMove().
-        std::function<void(QWindow *)> startMove = {};
+        // Hands a left press on the background to the window system as the start of a move and
+        // tells whether it took it; empty means QWindow::startSystemMove(). Where it did not (no
+        // window manager), or the drag's moves still reach the window well after the press,
+        // the window follows the pointer itself.
+        std::function<bool(QWindow *)> startMove = {};
     };
 
     // The client area in twips.
@@ -86,17 +90,25 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void connectControls();
     Button *createButton(const QString &picture, int left);
     void placePanel(QWidget *panel, QTimer *timer1, QWidget *below);
+    void followPointer(const QMouseEvent &event);
     // Tooltips, accessible names and the announcement of a game's end.
     void describeControls();
 
     Settings m_settings;
-    std::function<void(QWindow *)> m_startMove;
+    std::function<bool(QWindow *)> m_startMove;
+    // During a drag on the background: the point of the window held by the pointer, in window
+    // coordinates; empty when no drag runs. And the press's time, and whether the window system
+    // accepted the move then.
+    std::optional<QPointF> m_heldAt;
+    quint64 m_pressTime = 0;
+    std::optional<quint64> m_systemMoveStarted;
 
     PictureBox *m_picMoveMask = nullptr;
     PictureBox *m_picGridMask = nullptr;

@@ -3,35 +3,18 @@
 #pragma once
 
 #include "Feld.h"
+#include "WindowMouse.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QEnterEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTest>
 
-// A cell whose "widget under the pointer" the test decides: the offscreen platform has no
-// pointer of its own.
-class TestFeld : public Feld
-{
-public:
-    bool pointerOverSelf = true;
-
-protected:
-    bool isPointerOverSelf() const override { return pointerOverSelf; }
-};
-
-// The offscreen platform cannot grab the pointer for real and says so on every grab; Qt still
-// records the grab, which is all the tests look at.
-inline void silenceGrabWarnings()
-{
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(QLatin1String("does not support grabbing the mouse")))
-            previous(type, context, message);
-    });
-}
+#include <memory>
 
 // Records the cell's events in the order they are raised, with their button or key arguments:
 // "MouseDown 1", "KeyDown 65 1", "Click".
@@ -92,6 +75,41 @@ inline void sendMouse(Feld &cell, QEvent::Type type, QPointF at, Qt::MouseButton
     QMouseEvent event(type, at, cell.mapToGlobal(at), button, buttons, modifiers);
     QApplication::sendEvent(&cell, &event);
 }
+
+// The pointer enters the cell at `at`, as Qt tells a widget before the first move over it.
+inline void sendEnter(Feld &cell, QPointF at)
+{
+    QEnterEvent event(at, at, cell.mapToGlobal(at));
+    QApplication::sendEvent(&cell, &event);
+}
+
+// A window with one cell at (10, 10) and another widget beside it, played through the window so
+// that Qt itself sends the cell its enter, leave and mouse events.
+struct FeldHost
+{
+    FeldHost()
+    {
+        window.resize(200, 100);
+        cell = new Feld(&window);
+        cell->move(10, 10);
+        other = new QWidget(&window);
+        other->setGeometry(110, 10, 80, 80);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+        mouse = std::make_unique<WindowMouse>(&window, OnOther);
+    }
+
+    // Points in the window's coordinates: two over the cell and one on the other widget.
+    static constexpr QPoint Inside{40, 40};
+    static constexpr QPoint InsideAgain{43, 42};
+    static constexpr QPoint OnOther{150, 40};
+
+    QWidget window;
+    Feld *cell = nullptr;
+    QWidget *other = nullptr;
+    std::unique_ptr<WindowMouse> mouse;
+    bool exposed = false;
+};
 
 inline void sendKey(Feld &cell, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                     const QString &text, bool autoRepeat = false)

@@ -60,9 +60,9 @@ void finishFading(Feld &cell)
     }
 }
 
-void hoverIn(TestFeld &cell)
+void hoverIn(Feld &cell)
 {
-    cell.pointerOverSelf = true;
+    sendEnter(cell, {30, 30});
     sendMouse(cell, QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::NoButton);
 }
 } // namespace
@@ -72,7 +72,6 @@ class TestFeldAnimation : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { silenceGrabWarnings(); }
     void drawing_data();
     void drawing();
     void newDelayTakesEffectAtTheNextTick();
@@ -117,7 +116,7 @@ void TestFeldAnimation::drawing()
     QFETCH(int, firstLevel);
     QFETCH(QList<int>, levels);
 
-    TestFeld cell;
+    Feld cell;
     cell.setBackColor(White);
     cell.show();
     cell.setEffektDelay(qint16(delay));
@@ -156,7 +155,7 @@ void TestFeldAnimation::drawing()
 
 void TestFeldAnimation::newDelayTakesEffectAtTheNextTick()
 {
-    TestFeld cell;
+    Feld cell;
     cell.setValue(Marks::O);
     cell.O_Timer_Timer();
     QCOMPARE(cell.OLevel(), 25);
@@ -168,7 +167,7 @@ void TestFeldAnimation::newDelayTakesEffectAtTheNextTick()
 
 void TestFeldAnimation::oWrittenOverRunningX()
 {
-    TestFeld cell;
+    Feld cell;
     cell.setBackColor(White);
     cell.show();
     cell.setValue(Marks::X);
@@ -195,7 +194,7 @@ void TestFeldAnimation::oWrittenOverRunningX()
 
 void TestFeldAnimation::emptyingHidesAtOnceButLetsTheDrawingFinish()
 {
-    TestFeld cell;
+    Feld cell;
     cell.setBackColor(White);
     cell.show();
     cell.setValue(Marks::X);
@@ -236,7 +235,7 @@ void TestFeldAnimation::inverseEffect()
     QFETCH(int, delay);
     QFETCH(QList<int>, levels);
 
-    TestFeld cell;
+    Feld cell;
     cell.setBackColor(White);
     cell.show();
     cell.setEffektDelay(qint16(delay));
@@ -291,7 +290,7 @@ void TestFeldAnimation::previewStopsADrawingLeftRunning()
     QFETCH(int, mark);
 
     // A new game empties a cell whose mark is still being drawn; the pointer then rests on it.
-    TestFeld cell;
+    Feld cell;
     cell.show();
     cell.setValue(Mark(mark));
     tick(cell, mark);
@@ -306,7 +305,7 @@ void TestFeldAnimation::previewStopsADrawingLeftRunning()
 
 void TestFeldAnimation::timersRunOnTheirOwn()
 {
-    TestFeld cell;
+    Feld cell;
     cell.setEffektDelay(250);
     cell.setValue(Marks::O);
     QVERIFY(cell.isOTimerRunning());
@@ -324,29 +323,29 @@ void TestFeldAnimation::renderStates()
     struct State
     {
         const char *name;
-        std::function<void(TestFeld &)> prepare;
+        std::function<void(Feld &)> prepare;
         QPoint probe;
         QColor expected;
     };
     const auto full = [](int mark) {
-        return [mark](TestFeld &cell) {
+        return [mark](Feld &cell) {
             cell.setValue(Mark(mark));
             finishDrawing(cell, mark);
         };
     };
     const auto preview = [](int mark) {
-        return [mark](TestFeld &cell) {
+        return [mark](Feld &cell) {
             cell.setShowHelp(Mark(mark));
             hoverIn(cell);
         };
     };
     const QList<State> states{
         {"empty with outline",
-         [](TestFeld &cell) { cell.setBackColor(0x8000000F); },
+         [](Feld &cell) { cell.setBackColor(0x8000000F); },
          {65, 30},
          QApplication::palette().color(QPalette::WindowText)},
         {"X mid-animation",
-         [](TestFeld &cell) {
+         [](Feld &cell) {
              cell.setValue(Marks::X);
              for (int i = 0; i < 5; ++i)
                  cell.X_Timer_Timer();
@@ -365,7 +364,7 @@ void TestFeldAnimation::renderStates()
     sheet.fill(QColor(0x80, 0x80, 0x80));
     QPainter painter(&sheet);
     for (int i = 0; i < states.size(); ++i) {
-        TestFeld cell;
+        Feld cell;
         cell.resize(Cell, Cell);
         cell.show();
         states.at(i).prepare(cell);

@@ -6,8 +6,6 @@
 #include <QTest>
 
 namespace {
-constexpr QPointF Inside{30, 30};
-constexpr QPointF Away{90, 30};
 
 Qt::MouseButton buttonNamed(QChar name)
 {
@@ -21,31 +19,33 @@ Qt::MouseButton buttonNamed(QChar name)
     }
 }
 
-// Plays one scripted step on the cell: "in" and "in again" move over the cell itself, "out"
-// moves onto another widget, "press L", "release R", "release L away", "double L" use a button
-// (L, R, M), "value 1" writes Value as the host does after a click.
-void play(TestFeld &cell, const QString &step)
+// Plays one scripted step through the host window: "in" and "in again" move over the cell,
+// "out" moves onto the other widget, "press L", "release R", "release L away" (on the other
+// widget), "double L" use a button (L, R, M) where the pointer is or over the cell, "value 1"
+// writes Value as the host does after a click.
+void play(FeldHost &host, const QString &step)
 {
-    if (step == "in" || step == "in again") {
-        cell.pointerOverSelf = true;
-        sendMouse(cell, QEvent::MouseMove, step == "in" ? Inside : Inside + QPointF(3, 2), Qt::NoButton,
-                  Qt::NoButton);
+    WindowMouse &mouse = *host.mouse;
+    const QPoint over = host.cell->geometry().contains(mouse.pos()) ? mouse.pos() : FeldHost::Inside;
+    if (step == "in") {
+        mouse.move(FeldHost::Inside);
+    } else if (step == "in again") {
+        mouse.move(FeldHost::InsideAgain);
     } else if (step == "out") {
-        cell.pointerOverSelf = false;
-        sendMouse(cell, QEvent::MouseMove, Away, Qt::NoButton, Qt::NoButton);
+        mouse.move(FeldHost::OnOther);
     } else if (step.startsWith("press ")) {
-        const Qt::MouseButton button = buttonNamed(step.at(6));
-        sendMouse(cell, QEvent::MouseButtonPress, Inside, button, button);
+        mouse.pressAt(over, buttonNamed(step.at(6)));
     } else if (step.startsWith("double ")) {
-        const Qt::MouseButton button = buttonNamed(step.at(7));
-        sendMouse(cell, QEvent::MouseButtonDblClick, Inside, button, button);
+        mouse.pressAgain(buttonNamed(step.at(7)));
+    } else if (step.startsWith("stray release ")) {
+        // A release without its press, which Qt itself never delivers: straight to the cell.
+        const Qt::MouseButton button = buttonNamed(step.at(14));
+        sendMouse(*host.cell, QEvent::MouseButtonRelease, host.cell->mapFrom(&host.window, over),
+                  button, Qt::NoButton);
     } else if (step.startsWith("release ")) {
-        const bool away = step.endsWith(" away");
-        cell.pointerOverSelf = !away;
-        sendMouse(cell, QEvent::MouseButtonRelease, away ? Away : Inside, buttonNamed(step.at(8)),
-                  Qt::NoButton);
+        mouse.releaseAt(step.endsWith(" away") ? FeldHost::OnOther : over, buttonNamed(step.at(8)));
     } else if (step.startsWith("value ")) {
-        cell.setValue(Mark(step.mid(6).toShort()));
+        host.cell->setValue(Mark(step.mid(6).toShort()));
     } else {
         QFAIL(qPrintable("unknown step " + step));
     }
@@ -62,7 +62,6 @@ class TestFeldInput : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { silenceGrabWarnings(); }
     void sequences_data();
     void sequences();
     void preview_data();
@@ -74,7 +73,8 @@ private slots:
     void disabledCellTakesNoInput();
     void pointerShapeBelongsToMask_data();
     void pointerShapeBelongsToMask();
-    void realPointerLookupFindsTheCell();
+    void coveredPartCountsAsLeft();
+    void dragOutWithAButtonHeldEndsThePreview();
 };
 
 void TestFeldInput::sequences_data()
@@ -84,62 +84,56 @@ void TestFeldInput::sequences_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("grabbed");
 
     QTest::newRow("hover over an empty cell") << 0 << 2 << QStringList{"in", "in again", "in again"}
-                                              << QStringList{"MouseOver"} << "O" << true;
+                                              << QStringList{"MouseOver"} << "O";
     QTest::newRow("hover in and out") << 0 << 2 << QStringList{"in", "in again", "out"}
-                                      << QStringList{"MouseOver", "MouseOut", "MouseMove 0"} << "" << false;
+                                      << QStringList{"MouseOver", "MouseOut", "MouseMove 0"} << "";
     QTest::newRow("ShowHelp 0 still reports over and out")
-        << 0 << 0 << QStringList{"in", "out"} << QStringList{"MouseOver", "MouseOut", "MouseMove 0"} << ""
-        << false;
+        << 0 << 0 << QStringList{"in", "out"} << QStringList{"MouseOver", "MouseOut", "MouseMove 0"} << "";
     QTest::newRow("moves over a mark raise MouseMove only")
         << 1 << 1 << QStringList{"in", "in again", "in again"}
-        << QStringList{"MouseMove 0", "MouseMove 0", "MouseMove 0"} << "X" << false;
+        << QStringList{"MouseMove 0", "MouseMove 0", "MouseMove 0"} << "X";
     QTest::newRow("left click on an empty cell")
         << 0 << 1 << QStringList{"in", "press L", "release L"}
-        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click"} << "X" << false;
+        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click"} << "X";
     QTest::newRow("right click on an empty cell")
         << 0 << 1 << QStringList{"in", "press R", "release R"}
-        << QStringList{"MouseOver", "MouseDown 2", "MouseUp 2", "Click"} << "X" << false;
+        << QStringList{"MouseOver", "MouseDown 2", "MouseUp 2", "Click"} << "X";
     QTest::newRow("middle click raises no Click")
-        << 0 << 0 << QStringList{"press M", "release M"} << QStringList{"MouseDown 4", "MouseUp 4"} << ""
-        << false;
+        << 0 << 0 << QStringList{"press M", "release M"} << QStringList{"MouseDown 4", "MouseUp 4"} << "";
     QTest::newRow("click on a mark goes through Mask")
         << 2 << 1 << QStringList{"in", "press L", "release L"}
-        << QStringList{"MouseMove 0", "MouseDown 1", "MouseUp 1", "Click"} << "O" << false;
+        << QStringList{"MouseMove 0", "MouseDown 1", "MouseUp 1", "Click"} << "O";
     QTest::newRow("right click on a mark")
         << 1 << 2 << QStringList{"press R", "release R"} << QStringList{"MouseDown 2", "MouseUp 2", "Click"}
-        << "X" << false;
+        << "X";
     QTest::newRow("double click") << 1 << 0 << QStringList{"press L", "release L", "double L", "release L"}
                                   << QStringList{"MouseDown 1", "MouseUp 1", "Click", "DblClick", "MouseUp 1"}
-                                  << "X" << false;
+                                  << "X";
     QTest::newRow("double click then a single click")
         << 1 << 0 << QStringList{"press L", "release L", "double L", "release L", "press L", "release L"}
         << QStringList{"MouseDown 1", "MouseUp 1", "Click", "DblClick", "MouseUp 1", "MouseDown 1", "MouseUp 1",
                        "Click"}
-        << "X" << false;
+        << "X";
     QTest::newRow("right double click is two clicks")
         << 1 << 0 << QStringList{"press R", "release R", "double R", "release R"}
-        << QStringList{"MouseDown 2", "MouseUp 2", "Click", "MouseDown 2", "MouseUp 2", "Click"} << "X" << false;
+        << QStringList{"MouseDown 2", "MouseUp 2", "Click", "MouseDown 2", "MouseUp 2", "Click"} << "X";
     QTest::newRow("press released away gives no Click")
         << 0 << 1 << QStringList{"in", "press L", "release L away"}
-        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1"} << "X" << false;
+        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1"} << "X";
     QTest::newRow("right press released away gives no Click")
-        << 1 << 0 << QStringList{"press R", "release R away"} << QStringList{"MouseDown 2", "MouseUp 2"} << "X"
-        << false;
+        << 1 << 0 << QStringList{"press R", "release R away"} << QStringList{"MouseDown 2", "MouseUp 2"} << "X";
     QTest::newRow("a release without its press gives no Click")
-        << 0 << 0 << QStringList{"release L"} << QStringList{"MouseUp 1"} << "" << false;
+        << 0 << 0 << QStringList{"stray release L"} << QStringList{"MouseUp 1"} << "";
     QTest::newRow("the next move after a refused click previews again")
         << 0 << 2 << QStringList{"in", "press L", "release L", "in again"}
-        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click", "MouseOver"} << "O" << true;
+        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click", "MouseOver"} << "O";
     QTest::newRow("leaving a mark placed by the click keeps it")
         << 0 << 1 << QStringList{"in", "press L", "release L", "value 1", "in again", "out"}
-        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click", "MouseMove 0", "MouseMove 0"} << "X"
-        << false;
+        << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click", "MouseMove 0"} << "X";
     QTest::newRow("emptied under the pointer, the next move previews")
-        << 1 << 2 << QStringList{"in", "value 0", "in again"} << QStringList{"MouseMove 0", "MouseOver"} << "O"
-        << true;
+        << 1 << 2 << QStringList{"in", "value 0", "in again"} << QStringList{"MouseMove 0", "MouseOver"} << "O";
 }
 
 void TestFeldInput::sequences()
@@ -149,20 +143,21 @@ void TestFeldInput::sequences()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, events);
     QFETCH(QString, shown);
-    QFETCH(bool, grabbed);
 
-    TestFeld cell;
-    cell.show();
+    FeldHost host;
+    QVERIFY(host.exposed);
+    Feld &cell = *host.cell;
     cell.setValue(Mark(value));
     cell.setShowHelp(Mark(showHelp));
     EventLog log(cell);
 
     for (const QString &step : steps)
-        play(cell, step);
+        play(host, step);
 
     QCOMPARE(log.events, events);
     QCOMPARE(shownMarks(cell), shown);
-    QCOMPARE(QWidget::mouseGrabber() == &cell, grabbed);
+    // Hovering never grabs the pointer away from other programs.
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
 void TestFeldInput::preview_data()
@@ -185,12 +180,13 @@ void TestFeldInput::preview()
     QFETCH(quint32, strokeColor);
     QFETCH(quint32, circleColor);
 
-    TestFeld cell;
+    FeldHost host;
+    QVERIFY(host.exposed);
+    Feld &cell = *host.cell;
     cell.setBackColor(0x00FFFFFF);
-    cell.show();
     cell.setShowHelp(Mark(showHelp));
 
-    play(cell, "in");
+    play(host, "in");
     QCOMPARE(shownMarks(cell), shown);
     QVERIFY(!cell.isMaskShown());
     QCOMPARE(cell.strokeColor(), strokeColor);
@@ -207,7 +203,7 @@ void TestFeldInput::preview()
     cell.setShowHelp(Mark(showHelp));
     QCOMPARE(shownMarks(cell), shown);
 
-    play(cell, "out");
+    play(host, "out");
     QCOMPARE(shownMarks(cell), QString());
     QCOMPARE(cell.strokeColor(), 0u);
     QCOMPARE(cell.circleColor(), 0u);
@@ -219,7 +215,7 @@ void TestFeldInput::preview()
 
 void TestFeldInput::mouseArgumentsInTwips()
 {
-    TestFeld cell;
+    Feld cell;
     cell.show();
     cell.setValue(Marks::X);
     QSignalSpy down(&cell, &Feld::MouseDown);
@@ -279,7 +275,7 @@ void TestFeldInput::keys()
     QFETCH(QString, text);
     QFETCH(QStringList, events);
 
-    TestFeld cell;
+    Feld cell;
     EventLog log(cell);
     sendKey(cell, QEvent::KeyPress, key, modifiers, text);
     sendKey(cell, QEvent::KeyRelease, key, modifiers, text);
@@ -288,7 +284,7 @@ void TestFeldInput::keys()
 
 void TestFeldInput::heldKeyRaisesOneKeyUp()
 {
-    TestFeld cell;
+    Feld cell;
     EventLog log(cell);
     sendKey(cell, QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
     sendKey(cell, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b", true);
@@ -299,15 +295,16 @@ void TestFeldInput::heldKeyRaisesOneKeyUp()
 
 void TestFeldInput::disabledCellTakesNoInput()
 {
-    TestFeld cell;
-    cell.show();
+    FeldHost host;
+    QVERIFY(host.exposed);
+    Feld &cell = *host.cell;
     cell.setShowHelp(Marks::X);
     EventLog log(cell);
 
     cell.setEnabled(false);
     QVERIFY(!cell.Enabled());
     for (const char *step : {"in", "press L", "release L", "out"})
-        play(cell, step);
+        play(host, step);
     sendKey(cell, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QCOMPARE(log.events, QStringList());
     QVERIFY(!cell.isXShown());
@@ -315,7 +312,7 @@ void TestFeldInput::disabledCellTakesNoInput()
     cell.setEnabled(true);
     QVERIFY(cell.Enabled());
     for (const char *step : {"in", "press L", "release L"})
-        play(cell, step);
+        play(host, step);
     QCOMPARE(log.events, (QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click"}));
 }
 
@@ -346,7 +343,7 @@ void TestFeldInput::pointerShapeBelongsToMask()
 
     // A child widget, because a top-level window keeps its cursor attribute when unset.
     QWidget window;
-    auto &cell = *new TestFeld;
+    auto &cell = *new Feld;
     cell.setParent(&window);
     if (withIcon) {
         QPixmap icon(16, 16);
@@ -365,31 +362,42 @@ void TestFeldInput::pointerShapeBelongsToMask()
     QVERIFY(!cell.testAttribute(Qt::WA_SetCursor));
 }
 
-void TestFeldInput::realPointerLookupFindsTheCell()
+void TestFeldInput::coveredPartCountsAsLeft()
 {
-    // The plain Feld asks the application which widget lies under the pointer's position.
-    QWidget window;
-    window.resize(200, 100);
-    auto *cell = new Feld(&window);
-    cell->move(10, 10);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    EventLog log(*cell);
+    // A widget laid over the cell's right half, as a panel lies over the board: moving onto it
+    // leaves the cell.
+    FeldHost host;
+    QVERIFY(host.exposed);
+    host.cell->setShowHelp(Marks::O);
+    auto *cover = new QWidget(&host.window);
+    cover->setGeometry(50, 0, 30, 100);
+    cover->show();
+    EventLog log(*host.cell);
 
-    QCursor::setPos(cell->mapToGlobal(QPoint(30, 30)));
-    if (QCursor::pos() != cell->mapToGlobal(QPoint(30, 30)))
-        QSKIP("this platform cannot place the pointer");
-    QMouseEvent in(QEvent::MouseMove, QPointF(30, 30), cell->mapToGlobal(QPointF(30, 30)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(cell, &in);
-    QCOMPARE(QWidget::mouseGrabber(), cell);
-
-    QCursor::setPos(window.mapToGlobal(QPoint(150, 50)));
-    QMouseEvent out(QEvent::MouseMove, QPointF(140, 40), window.mapToGlobal(QPointF(150, 50)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(cell, &out);
-    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    host.mouse->move({20, 40});
+    QCOMPARE(shownMarks(*host.cell), QStringLiteral("O"));
+    host.mouse->move({60, 40});
     QCOMPARE(log.events, (QStringList{"MouseOver", "MouseOut", "MouseMove 0"}));
+    QCOMPARE(shownMarks(*host.cell), QString());
+}
+
+void TestFeldInput::dragOutWithAButtonHeldEndsThePreview()
+{
+    // While a button is held Qt sends the cell every move and no leave: the move's own position
+    // says that the pointer has left, once.
+    FeldHost host;
+    QVERIFY(host.exposed);
+    host.cell->setShowHelp(Marks::X);
+    EventLog log(*host.cell);
+
+    host.mouse->move(FeldHost::Inside);
+    host.mouse->press(Qt::RightButton);
+    host.mouse->move(FeldHost::OnOther);
+    host.mouse->move(FeldHost::OnOther + QPoint(5, 5));
+    QCOMPARE(shownMarks(*host.cell), QString());
+    host.mouse->release(Qt::RightButton);
+    QCOMPARE(log.events,
+             (QStringList{"MouseOver", "MouseDown 2", "MouseOut", "MouseMove 2", "MouseUp 2"}));
 }
 
 QTEST_MAIN(TestFeldInput)

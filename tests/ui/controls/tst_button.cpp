@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 const QString FlatPicture = QStringLiteral(":/test/flat.svg");
@@ -50,15 +52,14 @@ Step release(Qt::MouseButton button = Qt::LeftButton) { return {Step::Release, b
 Step tick() { return {Step::Tick}; }
 Step look() { return {Step::Look}; }
 
-// A shown window with one button: grey face, the test pictures, red highlight and blue shadow.
-// The button's pointer probe follows the rig's pointer (and a window laid over the button).
-// Events and looks are logged in order; a look reads
+// A shown window with one button: grey face, the test pictures, red highlight and blue shadow,
+// and a widget that can be laid over the button. The pointer is driven through the window, so
+// the button learns where it is only from Qt's enter, leave and mouse events. Events and looks are logged in order; a look reads
 // "<picture> <normal|offset> <frame: none|design|raised|sunken> <polling|idle>" off a grab.
 class ButtonRig
 {
 public:
     ButtonRig()
-        : mouse(&window)
     {
         window.resize(60, 60);
         button = new Button(&window);
@@ -68,7 +69,9 @@ public:
         button->setPictureHover(HoverPicture);
         button->setColorHighLight(Red);
         button->setColorShadow(Blue);
-        button->setPointerProbe([this] { return !covered && ButtonGeometry.contains(mouse.pos()); });
+        cover = new QWidget(&window);
+        cover->setGeometry(ButtonGeometry);
+        cover->hide();
 
         QObject::connect(button, &Button::Click, [this] { log << QStringLiteral("Click"); });
         QObject::connect(button, &Button::DblClick, [this] { log << QStringLiteral("DblClick"); });
@@ -85,20 +88,27 @@ public:
         });
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
-        // Qt drops a move to where the pointer already is, and it may have ended over the
-        // button in an earlier test: start beside it.
-        mouse.move(Outside);
+        // The pointer enters the window beside the button.
+        mouse = std::make_unique<WindowMouse>(&window, Outside);
+    }
+
+    // Lays a widget over the button under the resting pointer; the next move finds it there.
+    void coverButton()
+    {
+        cover->show();
+        cover->raise();
+        mouse->move(mouse->pos() + QPoint(1, 0));
     }
 
     void run(const Script &script)
     {
         for (const Step &step : script) {
             switch (step.kind) {
-            case Step::In: mouse.move(Inside[m_inside++ % 2]); break;
-            case Step::Out: mouse.move(Outside); break;
-            case Step::Press: mouse.press(step.button); break;
-            case Step::PressAgain: mouse.pressAgain(step.button); break;
-            case Step::Release: mouse.release(step.button); break;
+            case Step::In: mouse->move(Inside[m_inside++ % 2]); break;
+            case Step::Out: mouse->move(Outside); break;
+            case Step::Press: mouse->press(step.button); break;
+            case Step::PressAgain: mouse->pressAgain(step.button); break;
+            case Step::Release: mouse->release(step.button); break;
             case Step::Tick:
                 // As the timer would: only while it runs.
                 if (button->tmrMouseOut().isActive())
@@ -145,9 +155,9 @@ public:
 
     QWidget window;
     Button *button = nullptr;
-    WindowMouse mouse;
+    QWidget *cover = nullptr;
+    std::unique_ptr<WindowMouse> mouse;
     QStringList log;
-    bool covered = false;
     bool exposed = false;
 
 private:
@@ -174,7 +184,11 @@ private slots:
     void defaultsAreNotWritten();
     void propertiesRoundTripInOrder();
     void readIgnoresCaseAndShowsFlatPicture();
-    void pointerLookupSeesCoveringWindow();
+    void coveringWidgetCountsAsLeft_data();
+    void coveringWidgetCountsAsLeft();
+    void leavingTheWindowIsNoticed();
+    void everyFramePixelIsPainted_data();
+    void everyFramePixelIsPainted();
     void timerNoticesLeaving();
     void writesStateSheet();
 };
@@ -258,10 +272,10 @@ void ButtonTest::mouseArguments()
     QSignalSpy ups(rig.button, &Button::MouseUp);
 
     // Three pixels right of and four below the button's corner: 45 and 60 twips.
-    rig.mouse.move(ButtonGeometry.topLeft() + QPoint(3, 4), Qt::AltModifier);
-    rig.mouse.press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-    rig.mouse.move(ButtonGeometry.topLeft() + QPoint(5, 4));
-    rig.mouse.release(Qt::LeftButton, Qt::ControlModifier);
+    rig.mouse->move(ButtonGeometry.topLeft() + QPoint(3, 4), Qt::AltModifier);
+    rig.mouse->press(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    rig.mouse->move(ButtonGeometry.topLeft() + QPoint(5, 4));
+    rig.mouse->release(Qt::LeftButton, Qt::ControlModifier);
 
     QCOMPARE(moves.count(), 2);
     QCOMPARE(moves.at(0), (QVariantList{qint16(0), qint16(4), 45.0f, 60.0f}));
@@ -318,7 +332,7 @@ void ButtonTest::picturesSetWhileHovering()
     rig.run({in()});
     QCOMPARE(rig.look(), QStringLiteral("other normal design polling"));
 
-    rig.covered = true;
+    rig.coverButton();
     rig.run({tick()});
     QCOMPARE(rig.look(), QStringLiteral("none normal none idle"));
 }
@@ -414,10 +428,18 @@ void ButtonTest::readIgnoresCaseAndShowsFlatPicture()
     QCOMPARE(rig.look(), QStringLiteral("hover normal design polling"));
 }
 
-void ButtonTest::pointerLookupSeesCoveringWindow()
+void ButtonTest::coveringWidgetCountsAsLeft_data()
 {
-    // The real look-up of the widget under the pointer: a widget over the button's right half
-    // counts as the pointer having left.
+    QTest::addColumn<bool>("held");
+    QTest::newRow("hovering") << false;
+    QTest::newRow("left button held") << true;
+}
+
+void ButtonTest::coveringWidgetCountsAsLeft()
+{
+    // A widget over the button's right half: over it the pointer has left the button, also
+    // while a press on the button holds Qt's implicit grab and no leave event comes.
+    QFETCH(bool, held);
     QWidget window;
     window.resize(60, 60);
     auto *button = new Button(&window);
@@ -428,19 +450,69 @@ void ButtonTest::pointerLookupSeesCoveringWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy overs(button, &Button::MouseOver);
     QSignalSpy outs(button, &Button::MouseOut);
-    WindowMouse mouse(&window);
+    QSignalSpy clicks(button, &Button::Click);
+    WindowMouse mouse(&window, Outside);
 
-    const QPoint uncovered = ButtonGeometry.topLeft() + QPoint(4, 4);
-    QCursor::setPos(window.mapToGlobal(uncovered));
-    mouse.move(uncovered);
+    mouse.move(ButtonGeometry.topLeft() + QPoint(4, 4));
     QCOMPARE(overs.count(), 1);
+    if (held)
+        mouse.press(Qt::LeftButton);
     button->tmrMouseOut_Timer();
     QCOMPARE(outs.count(), 0);
 
-    QCursor::setPos(window.mapToGlobal(ButtonGeometry.topLeft() + QPoint(20, 4)));
+    mouse.move(ButtonGeometry.topLeft() + QPoint(20, 4));
     button->tmrMouseOut_Timer();
     QCOMPARE(outs.count(), 1);
     QVERIFY(!button->tmrMouseOut().isActive());
+    if (held) {
+        mouse.release(Qt::LeftButton);
+        QCOMPARE(clicks.count(), 0);
+    }
+    QVERIFY(!QWidget::mouseGrabber());
+}
+
+void ButtonTest::leavingTheWindowIsNoticed()
+{
+    ButtonRig rig;
+    QVERIFY(rig.exposed);
+    rig.run({in()});
+    rig.mouse->leave();
+    rig.run({tick()});
+    QCOMPARE(rig.log, (QStringList{"MouseOver", "MouseMove 0", "MouseOut"}));
+}
+
+void ButtonTest::everyFramePixelIsPainted_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QRgb>("topLeft");
+    QTest::addColumn<QRgb>("rightBottom");
+
+    QTest::newRow("pressed") << Script{in(), press()} << qRgb(0, 0, 255) << qRgb(255, 0, 0);
+    QTest::newRow("released") << Script{in(), press(), release()} << qRgb(255, 0, 0)
+                              << qRgb(0, 0, 255);
+}
+
+void ButtonTest::everyFramePixelIsPainted()
+{
+    // The whole one-pixel ring, corners included: the top and left lines in one colour, the
+    // right and bottom lines in the other, the bottom-right corner belonging to the right line.
+    QFETCH(Script, script);
+    QFETCH(QRgb, topLeft);
+    QFETCH(QRgb, rightBottom);
+    ButtonRig rig;
+    QVERIFY(rig.exposed);
+    rig.button->setPictureFlat(QString());
+    rig.button->setPictureHover(QString());
+    rig.run(script);
+    const QImage image = rig.button->grab().toImage();
+    const int last = image.width() - 1;
+    for (int i = 0; i < last; ++i) {
+        QCOMPARE(image.pixel(i, 0), topLeft);
+        QCOMPARE(image.pixel(0, i), topLeft);
+        QCOMPARE(image.pixel(i, last), rightBottom);
+        QCOMPARE(image.pixel(last, i), rightBottom);
+    }
+    QCOMPARE(image.pixel(last, last), rightBottom);
 }
 
 void ButtonTest::timerNoticesLeaving()
@@ -449,7 +521,7 @@ void ButtonTest::timerNoticesLeaving()
     QVERIFY(rig.exposed);
     rig.run({in()});
     QVERIFY(rig.button->tmrMouseOut().isActive());
-    rig.covered = true;
+    rig.coverButton();
     QTRY_COMPARE_WITH_TIMEOUT(rig.log.count(QStringLiteral("MouseOut")), 1, 1000);
     QVERIFY(!rig.button->tmrMouseOut().isActive());
 }

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 constexpr quint32 Back = 0x00000080;
@@ -29,7 +31,6 @@ class CheckRig
 {
 public:
     CheckRig()
-        : mouse(&window)
     {
         window.resize(200, 40);
         check = new Check(&window);
@@ -52,6 +53,8 @@ public:
         });
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
+        // The pointer enters the window below the check box.
+        mouse = std::make_unique<WindowMouse>(&window, QPoint(190, 35));
     }
 
     // A point of the check box in window coordinates.
@@ -60,7 +63,7 @@ public:
 
     QWidget window;
     Check *check = nullptr;
-    WindowMouse mouse;
+    std::unique_ptr<WindowMouse> mouse;
     QStringList log;
     bool exposed = false;
 };
@@ -94,6 +97,7 @@ private slots:
     void propertiesRoundTripInOrder();
     void readIgnoresCaseAndReportsNoValue();
     void handPointer();
+    void noHandOverTheStrip();
     void writesStateSheet();
 };
 
@@ -114,8 +118,18 @@ void CheckTest::clicks_data()
     QTest::newRow("caption") << 0 << QPoint(60, 7) << QPoint(60, 7) << Qt::LeftButton << 1 << checks;
     QTest::newRow("margin above the box") << 0 << QPoint(1, 0) << QPoint(1, 0) << Qt::LeftButton
                                           << 1 << checks;
+    // The mouse layer ends 60 twips (4 pixels) short of the right edge.
+    QTest::newRow("last pixel of the mouse layer")
+        << 0 << QPoint(CheckWidth - 5, 14) << QPoint(CheckWidth - 5, 14) << Qt::LeftButton << 1
+        << checks;
+    QTest::newRow("strip at the right edge")
+        << 0 << QPoint(CheckWidth - 4, 7) << QPoint(CheckWidth - 4, 7) << Qt::LeftButton << 0
+        << QStringList();
     QTest::newRow("right edge") << 0 << QPoint(CheckWidth - 1, 14) << QPoint(CheckWidth - 1, 14)
-                                << Qt::LeftButton << 1 << checks;
+                                << Qt::LeftButton << 0 << QStringList();
+    QTest::newRow("press on the layer, release on the strip")
+        << 0 << box << QPoint(CheckWidth - 2, 7) << Qt::LeftButton << 0
+        << QStringList{"MouseDown 1", "MouseUp 1"};
     QTest::newRow("value 5 becomes -4") << 5 << box << box << Qt::LeftButton << -4
                                         << QStringList{"MouseDown 1", "MouseUp 1", "Value -4", "Click -4"};
     QTest::newRow("value -1 becomes 2") << -1 << box << box << Qt::LeftButton << 2
@@ -140,10 +154,10 @@ void CheckTest::clicks()
     QVERIFY(rig.exposed);
     rig.check->setValue(before);
     rig.log.clear();
-    rig.mouse.move(CheckRig::at(pressAt));
-    rig.mouse.press(button);
-    rig.mouse.move(CheckRig::at(releaseAt));
-    rig.mouse.release(button);
+    rig.mouse->move(CheckRig::at(pressAt));
+    rig.mouse->press(button);
+    rig.mouse->move(CheckRig::at(releaseAt));
+    rig.mouse->release(button);
     QCOMPARE(rig.log.join(QStringLiteral("; ")), expected.join(QStringLiteral("; ")));
     QCOMPARE(rig.check->Value(), after);
 }
@@ -152,11 +166,11 @@ void CheckTest::doubleClickTogglesOnce()
 {
     CheckRig rig;
     QVERIFY(rig.exposed);
-    rig.mouse.move(CheckRig::at({7, 7}));
-    rig.mouse.press(Qt::LeftButton);
-    rig.mouse.release(Qt::LeftButton);
-    rig.mouse.pressAgain(Qt::LeftButton);
-    rig.mouse.release(Qt::LeftButton);
+    rig.mouse->move(CheckRig::at({7, 7}));
+    rig.mouse->press(Qt::LeftButton);
+    rig.mouse->release(Qt::LeftButton);
+    rig.mouse->pressAgain(Qt::LeftButton);
+    rig.mouse->release(Qt::LeftButton);
     QCOMPARE(rig.log, (QStringList{"MouseDown 1", "MouseUp 1", "Value 1", "Click 1", "DblClick",
                                    "MouseUp 1"}));
     QCOMPARE(rig.check->Value(), 1);
@@ -175,8 +189,8 @@ void CheckTest::disabledTakesNoInputAndLooksTheSame()
         QCOMPARE(rig.image(), enabled);
 
         rig.log.clear();
-        rig.mouse.click(CheckRig::at({7, 7}));
-        rig.mouse.click(CheckRig::at({60, 7}));
+        rig.mouse->click(CheckRig::at({7, 7}));
+        rig.mouse->click(CheckRig::at({60, 7}));
         QCOMPARE(rig.log, QStringList());
         QCOMPARE(rig.check->Value(), value);
     }
@@ -314,10 +328,10 @@ void CheckTest::mouseArgumentsAreRelativeToTheMask()
     QSignalSpy ups(rig.check, &Check::MouseUp);
 
     // (2, 3) pixels are (30, 45) twips from the control, (90, 135) from the mask.
-    rig.mouse.move(CheckRig::at({2, 3}));
-    rig.mouse.press(Qt::LeftButton, Qt::ControlModifier);
-    rig.mouse.move(CheckRig::at({4, 3}), Qt::ShiftModifier);
-    rig.mouse.release(Qt::LeftButton, Qt::AltModifier);
+    rig.mouse->move(CheckRig::at({2, 3}));
+    rig.mouse->press(Qt::LeftButton, Qt::ControlModifier);
+    rig.mouse->move(CheckRig::at({4, 3}), Qt::ShiftModifier);
+    rig.mouse->release(Qt::LeftButton, Qt::AltModifier);
 
     QCOMPARE(moves.count(), 2);
     QCOMPARE(moves.at(0), (QVariantList{qint16(0), qint16(0), 90.0f, 135.0f}));
@@ -499,6 +513,25 @@ void CheckTest::handPointer()
     QCOMPARE(hand.pixelColor(9, 1), QColor(Qt::black));   // fingertip outline
     QCOMPARE(hand.pixelColor(9, 3), QColor(Qt::white));   // inside the finger
     QCOMPARE(hand.pixelColor(0, 0).alpha(), 0);           // around the hand
+}
+
+void CheckTest::noHandOverTheStrip()
+{
+    CheckRig rig;
+    QVERIFY(rig.exposed);
+    const auto showsHand = [&] {
+        return rig.check->testAttribute(Qt::WA_SetCursor)
+            && rig.check->cursor().shape() == Qt::BitmapCursor;
+    };
+    QVERIFY(showsHand());
+    rig.mouse->move(CheckRig::at({CheckWidth - 3, 7}));
+    QVERIFY(!showsHand());
+    rig.mouse->move(CheckRig::at({CheckWidth - 5, 7}));
+    QVERIFY(showsHand());
+    // Entering straight onto the strip from outside the window.
+    rig.mouse->leave();
+    WindowMouse again(&rig.window, CheckRig::at({CheckWidth - 2, 3}));
+    QVERIFY(!showsHand());
 }
 
 void CheckTest::writesStateSheet()

@@ -21,8 +21,12 @@ struct WindowHarness
     ScriptedRandom random{ScriptedRandom::WhenEmpty::Zero};
     CountingBeeper beeper;
     QList<QWindow *> moves;
-    frmMain window{frmMain::Services{store, random, beeper,
-                                     [this](QWindow *handle) { moves.append(handle); }}};
+    // Whether the recorded window system takes a move; without a window manager it does not.
+    bool systemMoves = true;
+    frmMain window{frmMain::Services{store, random, beeper, [this](QWindow *handle) {
+                                         moves.append(handle);
+                                         return systemMoves;
+                                     }}};
 
     // The fade's 18 ticks; the last one starts the first game.
     void finishFade()

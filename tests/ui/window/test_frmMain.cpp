@@ -72,6 +72,8 @@ private slots:
     void clickOnCellPlaysBothMarks();
     void pressOnWindow_data();
     void pressOnWindow();
+    void windowMovesItselfWithoutWindowManager();
+    void windowFollowsOnlyWhereTheWindowManagerDoesNot();
     void captionAndHeightByState_data();
     void captionAndHeightByState();
     void closingStoresNothing_data();
@@ -94,7 +96,9 @@ void TestFrmMain::windowIsFramelessOnTopAndCentred()
     const Qt::WindowFlags flags = h.window.windowFlags();
     QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(h.window.windowType(), Qt::Tool);
+    // A plain window: a tool window is listed in taskbars by some window managers and given a
+    // stale position by others.
+    QCOMPARE(h.window.windowType(), Qt::Window);
     QCOMPARE(h.window.size(), QSize(217, 246));
     QCOMPARE(h.window.minimumSize(), h.window.maximumSize());
     QCOMPARE(h.window.geometry().center(), h.window.screen()->availableGeometry().center());
@@ -262,6 +266,83 @@ void TestFrmMain::pressOnWindow()
     if (moves)
         QCOMPARE(h.moves.constFirst(), h.window.windowHandle());
     QTest::mouseRelease(widget, button, {}, widget->mapFrom(&h.window, point));
+}
+
+void TestFrmMain::windowMovesItselfWithoutWindowManager()
+{
+    // The window system refuses the move: the window follows the pointer by exactly the drag,
+    // from the pointer's screen positions only. Qt is made to believe a wrong window position
+    // first; the drag must not depend on it.
+    WindowHarness h;
+    h.systemMoves = false;
+    h.finishFade();
+    h.show();
+    const QPoint start = h.window.pos();
+    const QPoint margin(2, 120);
+    const QPointF pressGlobal = QPointF(start + margin);
+    const auto send = [&](QEvent::Type type, QPointF global, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        const QPointF local = global - QPointF(start);
+        QMouseEvent event(type, local, local, global, button, buttons, {});
+        QApplication::sendEvent(h.window.windowHandle(), &event);
+    };
+    send(QEvent::MouseButtonPress, pressGlobal, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(h.moves.size(), 1);
+    QCOMPARE(h.window.pos(), start);
+
+    send(QEvent::MouseMove, pressGlobal + QPointF(30, -20), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(h.window.pos(), start + QPoint(30, -20));
+    send(QEvent::MouseMove, pressGlobal + QPointF(45, 10), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(h.window.pos(), start + QPoint(45, 10));
+    send(QEvent::MouseButtonRelease, pressGlobal + QPointF(46, 10), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(h.window.pos(), start + QPoint(46, 10));
+
+    // After the release, moves no longer drag the window.
+    send(QEvent::MouseMove, pressGlobal + QPointF(80, 80), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(h.window.pos(), start + QPoint(46, 10));
+
+    // A second drag, with Qt believing a stale position: the window system reports the window
+    // (and so the pointer) 100, 50 pixels further than Qt thinks it is. The window lands where
+    // the pointer says, moved by the drag, not flung by the difference.
+    const QPoint real = h.window.pos() + QPoint(100, 50);
+    const QPointF press2 = QPointF(real + margin);
+    const auto send2 = [&](QEvent::Type type, QPointF global, Qt::MouseButton button,
+                           Qt::MouseButtons buttons) {
+        const QPointF local = global - QPointF(real);
+        QMouseEvent event(type, local, local, global, button, buttons, {});
+        QApplication::sendEvent(h.window.windowHandle(), &event);
+    };
+    send2(QEvent::MouseButtonPress, press2, Qt::LeftButton, Qt::LeftButton);
+    send2(QEvent::MouseMove, press2 + QPointF(-10, 7), Qt::NoButton, Qt::LeftButton);
+    send2(QEvent::MouseButtonRelease, press2 + QPointF(-10, 7), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(h.window.pos(), real + QPoint(-10, 7));
+}
+
+void TestFrmMain::windowFollowsOnlyWhereTheWindowManagerDoesNot()
+{
+    // The window manager accepted the move. Moves that reach the window right after the press
+    // came before its grab and are left to it; moves that still come 300 ms later show that it
+    // does not move the window, which then follows the pointer itself.
+    WindowHarness h;
+    h.finishFade();
+    h.show();
+    const QPoint start = h.window.pos();
+    const QPointF press = QPointF(start + QPoint(2, 120));
+    const auto send = [&](QEvent::Type type, QPointF global, Qt::MouseButton button,
+                          Qt::MouseButtons buttons, quint64 time) {
+        const QPointF local = global - QPointF(start);
+        QMouseEvent event(type, local, local, global, button, buttons, {});
+        event.setTimestamp(time);
+        QApplication::sendEvent(h.window.windowHandle(), &event);
+    };
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, 50000);
+    QCOMPARE(h.moves.size(), 1);
+    send(QEvent::MouseMove, press + QPointF(20, 10), Qt::NoButton, Qt::LeftButton, 50299);
+    QCOMPARE(h.window.pos(), start);
+    send(QEvent::MouseMove, press + QPointF(25, 12), Qt::NoButton, Qt::LeftButton, 50300);
+    QCOMPARE(h.window.pos(), start + QPoint(25, 12));
+    send(QEvent::MouseButtonRelease, press + QPointF(26, 12), Qt::LeftButton, Qt::NoButton, 50400);
+    QCOMPARE(h.window.pos(), start + QPoint(26, 12));
 }
 
 void TestFrmMain::captionAndHeightByState_data()

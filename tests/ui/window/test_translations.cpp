@@ -49,7 +49,7 @@ void TestTranslations::commandLineIsGerman_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("english");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Zeigt Hilfe" << "Displays help";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Zeigt diese Hilfe" << "Displays help";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unbekannte Option"
                                     << "Unknown option";
 }
