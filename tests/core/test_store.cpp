@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -32,7 +32,7 @@ std::unique_ptr<QTemporaryDir> fastTemporaryDir()
 
 int runWorker(const QString &filePath, int increments)
 {
-    QSettingsStore store(filePath);
+    IniStore store(filePath);
     Settings settings(store);
     for (int i = 0; i < increments; ++i)
         settings.increment(Settings::Count::Played);
@@ -75,7 +75,7 @@ void TestStore::init()
 
 void TestStore::readsDefaultWhenAbsent()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Strategie", "1"), QStringLiteral("1"));
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Strategie", ""), QString());
     QVERIFY2(!QFile::exists(iniPath()), "reading must not create the file");
@@ -111,16 +111,16 @@ void TestStore::roundTrip()
     QFETCH(QString, text);
 
     {
-        QSettingsStore writer(iniPath());
+        IniStore writer(iniPath());
         writer.write("ZORVAN", section, key, text);
     }
-    QSettingsStore reader(iniPath());
+    IniStore reader(iniPath());
     QCOMPARE(reader.read("ZORVAN", section, key, "absent"), text);
 }
 
 void TestStore::writeReplacesAndOthersStay()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     store.write("ZORVAN", "Noxaro 2", "Strategie", "1");
     store.write("ZORVAN", "Noxaro 2", "Verzoegerung", "50");
     store.write("ZORVAN", "Noxaro 2", "Strategie", "0");
@@ -130,7 +130,7 @@ void TestStore::writeReplacesAndOthersStay()
 
 void TestStore::sectionsAreGroupsOfTheApplicationFile()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     store.write("ZORVAN", "Noxaro 2", "Strategie", "0");
     store.write("ZORVAN", "Other", "Strategie", "1");
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Strategie", "x"), QStringLiteral("0"));
@@ -144,7 +144,7 @@ void TestStore::sectionsAreGroupsOfTheApplicationFile()
 
 void TestStore::otherApplicationGetsItsOwnFile()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.filePath("ZORVAN"), iniPath());
     const QString otherPath = m_dir->filePath(QStringLiteral("Other.ini"));
     QCOMPARE(store.filePath("Other"), otherPath);
@@ -158,8 +158,8 @@ void TestStore::otherApplicationGetsItsOwnFile()
 
 void TestStore::secondStoreSeesWrites()
 {
-    QSettingsStore first(iniPath());
-    QSettingsStore second(iniPath());
+    IniStore first(iniPath());
+    IniStore second(iniPath());
     QCOMPARE(second.read("ZORVAN", "Noxaro 2", "Verzoegerung", "100"), QStringLiteral("100"));
     first.write("ZORVAN", "Noxaro 2", "Verzoegerung", "7");
     QCOMPARE(second.read("ZORVAN", "Noxaro 2", "Verzoegerung", "100"), QStringLiteral("7"));
@@ -167,7 +167,7 @@ void TestStore::secondStoreSeesWrites()
 
 void TestStore::updateReadsDefaultAndWritesChange()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QStringList seen;
     const auto append = [&seen](const QString &text) {
         seen << text;
@@ -187,7 +187,7 @@ void TestStore::handEditedListReadsAsText()
     file.write("[Noxaro%202]\ngewonnene%20Spiele=1,5\n");
     file.close();
 
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "gewonnene Spiele", "0"), QStringLiteral("1,5"));
     Settings settings(store);
     settings.increment(Settings::Count::Won);
@@ -197,7 +197,7 @@ void TestStore::handEditedListReadsAsText()
 void TestStore::missingFoldersAreCreated()
 {
     const QString path = m_dir->filePath(QStringLiteral("a/b/ZORVAN.ini"));
-    QSettingsStore store(path);
+    IniStore store(path);
     Settings(store).increment(Settings::Count::Lost);
     QVERIFY(QFile::exists(path));
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "verlorene Spiele", "0"), QStringLiteral("1"));
@@ -209,7 +209,7 @@ void TestStore::unusableFolderDoesNotHang()
     QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSettingsStore store(m_dir->filePath(QStringLiteral("blocker/ZORVAN.ini")));
+    IniStore store(m_dir->filePath(QStringLiteral("blocker/ZORVAN.ini")));
 
     QDeadlineTimer deadline(5000);
     store.write("ZORVAN", "Noxaro 2", "Strategie", "0");
@@ -223,17 +223,17 @@ void TestStore::defaultPathHonoursXdgConfigHome()
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
-    const QString path = QSettingsStore::defaultFilePath();
+    const QString path = IniStore::defaultFilePath();
     qputenv("XDG_CONFIG_HOME", saved);
     QCOMPARE(path, m_dir->filePath(QStringLiteral("ZORVAN.ini")));
-    QCOMPARE(QSettingsStore(path).filePath(Settings::Application), path);
+    QCOMPARE(IniStore(path).filePath(Settings::Application), path);
 }
 
 void TestStore::everyWriteAdvancesModificationTime()
 {
     // Another process's QSettings trusts its cached copy while size and modification time (in
     // milliseconds) are unchanged, and "10" to "19" all have one size.
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     Settings settings(store);
     store.write("ZORVAN", "Noxaro 2", "gewonnene Spiele", "9");
     qint64 previous = QFileInfo(iniPath()).lastModified().toMSecsSinceEpoch();
@@ -262,7 +262,7 @@ void TestStore::twoProcessesIncrementWithoutLoss()
         QCOMPARE(worker->exitStatus(), QProcess::NormalExit);
         QCOMPARE(worker->exitCode(), 0);
     }
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Spiele insgesamt", "absent"),
              QString::number(2 * PerWorker));
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "Settings.h"
 
 #include <QProcess>
@@ -38,7 +38,7 @@ void TestTwoPlayers::noCountIsLost()
     const QString path = folder.filePath(QStringLiteral("config/ZORVAN.ini"));
     std::array<double, 3> stored{};
     if (storeExists) {
-        QSettingsStore store(path);
+        IniStore store(path);
         Settings settings(store);
         for (int i = 0; i < 5; ++i)
             settings.increment(Settings::Count::Played);
@@ -69,7 +69,7 @@ void TestTwoPlayers::noCountIsLost()
         QCOMPARE(total, games);
     }
 
-    QSettingsStore store(path);
+    IniStore store(path);
     const Settings settings(store);
     const double won = settings.countValue(Settings::Count::Won);
     const double lost = settings.countValue(Settings::Count::Lost);

@@ -4,7 +4,7 @@
 #include "Check.h"
 #include "CountingBeeper.h"
 #include "Optionen.h"
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "SeededRandom.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
@@ -295,7 +295,7 @@ void TestStoreFaults::brokenStore()
     if (broken.isLinkToItself())
         lands = true;
 
-    QSettingsStore store(broken.path());
+    IniStore store(broken.path());
     SeededRandom random(7);
     SeededRandom choices(11);
     CountingBeeper beeper;
