@@ -366,7 +366,6 @@ IniDocument::Place IniDocument::find(const QString &section, const QString &key)
     const QByteArrayView data(m_bytes);
     Place place;
     QString current; // "" is the general section
-    bool inSection = false;
     bool mayHold = false; // whether keys of the current section can name the entry
     qsizetype pos = m_bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
     Line line;
@@ -374,14 +373,13 @@ IniDocument::Place IniDocument::find(const QString &section, const QString &key)
         const QByteArrayView text = data.sliced(line.start, line.length);
         if (text.front() == '[') {
             current = sectionName(text);
-            inSection = current == section;
-            if (inSection)
+            // New entries go right below the header: a line that ends there is always a whole
+            // line, whatever unbalanced quote the lines below it may hold.
+            if (current == section)
                 place.insertAt = endOfPhysicalLine(data, line.start + line.length);
             mayHold = current.isEmpty() || target.startsWith(current + QLatin1Char('/'));
             continue;
         }
-        if (inSection)
-            place.insertAt = endOfPhysicalLine(data, line.start + line.length);
         if (!mayHold || line.equals == -1)
             continue;
         QString name = unescapedKey(trimmedKey(data, line));
@@ -407,12 +405,12 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
 void IniDocument::setValue(const QString &section, const QString &key, const QString &text)
 {
     const Place place = find(section, key);
-    const QByteArray value = escapedValue(text);
+    const QByteArray escaped = escapedValue(text);
     if (place.valueStart >= 0) {
-        m_bytes.replace(place.valueStart, place.valueEnd - place.valueStart, value);
+        m_bytes.replace(place.valueStart, place.valueEnd - place.valueStart, escaped);
         return;
     }
-    const QByteArray entry = escapedKey(key) + '=' + value;
+    const QByteArray entry = escapedKey(key) + '=' + escaped;
     if (place.insertAt >= 0) {
         const bool crlf = m_bytes.mid(place.insertAt, 2) == "\r\n";
         QByteArray insertion = (crlf ? QByteArray("\r\n") : QByteArray("\n")) + entry;
@@ -421,12 +419,22 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
         m_bytes.insert(place.insertAt, insertion);
         return;
     }
+    QByteArray header = escapedKey(section);
+    if (header.compare("general", Qt::CaseInsensitive) == 0)
+        header = "%General";
+    const QByteArray block = '[' + header + "]\n" + entry + '\n';
+    const QByteArray before = m_bytes;
     if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n') && !m_bytes.endsWith('\r'))
         m_bytes += '\n';
     if (!m_bytes.isEmpty())
         m_bytes += '\n';
-    QByteArray header = escapedKey(section);
-    if (header.compare("general", Qt::CaseInsensitive) == 0)
-        header = "%General";
-    m_bytes += '[' + header + "]\n" + entry + '\n';
+    m_bytes += block;
+    if (value(section, key) == text)
+        return;
+    // The file ends inside an open quote or after a backslash, which would swallow anything
+    // appended. Its start is always clean: the section goes first, and what stood before the
+    // first header keeps its general section.
+    const qsizetype start = before.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    m_bytes = before;
+    m_bytes.insert(start, block + "\n[General]\n");
 }

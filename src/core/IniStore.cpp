@@ -8,10 +8,12 @@
 #include "StoreLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,7 +110,9 @@ void IniStore::change(const QString &application, const QString &section, const 
                                            "und Optionen werden nicht gespeichert.")
                                     .arg(given, systemError(error)));
     };
-    if (path.isEmpty()) {
+    struct stat info {};
+    if (path.isEmpty()
+        || (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))) {
         notRegular(given);
         return;
     }

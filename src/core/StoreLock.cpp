@@ -33,14 +33,15 @@ StoreLock::StoreLock(const QString &lockPath, std::chrono::milliseconds bound) :
                               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
                               0600);
         if (fd < 0) {
+            const int error = errno;
             // A lock file we may not open (another user's, or mode 000) holds no lock of a
             // process that could share our store: take it over once, if the folder allows.
-            if ((errno == EACCES || errno == EPERM) && !tookOver
+            if ((error == EACCES || error == EPERM) && !tookOver
                 && ::unlink(name.constData()) == 0) {
                 tookOver = true;
                 continue;
             }
-            m_error = errno;
+            m_error = error;
             m_state = State::Unusable;
             return;
         }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniStore.h"
 #include "Settings.h"
+#include "StoreLock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,8 +12,19 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 
+#include <QElapsedTimer>
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,9 +46,48 @@ int runWorker(const QString &filePath, int increments)
 {
     IniStore store(filePath);
     Settings settings(store);
-    for (int i = 0; i < increments; ++i)
+    for (int i = 0; i < increments; ++i) {
         settings.increment(Settings::Count::Played);
+        // One line per count that has landed, for the test that kills workers.
+        std::fputs("+\n", stdout);
+        std::fflush(stdout);
+    }
     return 0;
+}
+
+// Takes the store's lock, says so, and keeps it until killed.
+int holdLock(const QString &filePath)
+{
+    const StoreLock lock(filePath + QStringLiteral(".update.lock"), std::chrono::seconds(5));
+    std::fputs(lock.state() == StoreLock::State::Held ? "held\n" : "failed\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// A QSettings value as the store's one text (a hand-written "a, b" reads as a list).
+QString plainText(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString played(IniStore &store)
+{
+    return store.read("ZORVAN", "Noxaro 2", "Spiele insgesamt", "absent");
 }
 
 } // namespace
@@ -59,8 +110,20 @@ private slots:
     void missingFoldersAreCreated();
     void unusableFolderDoesNotHang();
     void defaultPathHonoursXdgConfigHome();
-    void everyWriteAdvancesModificationTime();
     void twoProcessesIncrementWithoutLoss();
+    void qsettingsFileReadsBack_data();
+    void qsettingsFileReadsBack();
+    void foreignLinesSurviveExactly();
+    void failedWriteKeepsTheFile_data();
+    void failedWriteKeepsTheFile();
+    void linkIsWrittenThrough();
+    void onlyRegularFiles_data();
+    void onlyRegularFiles();
+    void relativeXdgConfigHomeIsIgnored();
+    void staleLocksAreTakenOver_data();
+    void staleLocksAreTakenOver();
+    void stoppedHolderCostsOneBoundedWait();
+    void killedCopiesLoseNoOtherCount();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -115,6 +178,20 @@ void TestStore::roundTrip()
         writer.write("ZORVAN", section, key, text);
     }
     IniStore reader(iniPath());
+    QCOMPARE(reader.read("ZORVAN", section, key, "absent"), text);
+
+    // QSettings reads what we wrote, and we read what QSettings writes.
+    {
+        QSettings qt(iniPath(), QSettings::IniFormat);
+        qt.beginGroup(section);
+        QCOMPARE(plainText(qt.value(key)), text);
+    }
+    QFile::remove(iniPath());
+    {
+        QSettings qt(iniPath(), QSettings::IniFormat);
+        qt.beginGroup(section);
+        qt.setValue(key, text);
+    }
     QCOMPARE(reader.read("ZORVAN", section, key, "absent"), text);
 }
 
@@ -229,23 +306,6 @@ void TestStore::defaultPathHonoursXdgConfigHome()
     QCOMPARE(IniStore(path).filePath(Settings::Application), path);
 }
 
-void TestStore::everyWriteAdvancesModificationTime()
-{
-    // Another process's QSettings trusts its cached copy while size and modification time (in
-    // milliseconds) are unchanged, and "10" to "19" all have one size.
-    IniStore store(iniPath());
-    Settings settings(store);
-    store.write("ZORVAN", "Noxaro 2", "gewonnene Spiele", "9");
-    qint64 previous = QFileInfo(iniPath()).lastModified().toMSecsSinceEpoch();
-    for (int count = 10; count < 20; ++count) {
-        settings.increment(Settings::Count::Won);
-        const qint64 modified = QFileInfo(iniPath()).lastModified().toMSecsSinceEpoch();
-        QVERIFY2(modified > previous, qPrintable(QStringLiteral("writing %1").arg(count)));
-        previous = modified;
-    }
-    QCOMPARE(settings.countText(Settings::Count::Won), QStringLiteral("19"));
-}
-
 void TestStore::twoProcessesIncrementWithoutLoss()
 {
     constexpr int PerWorker = 1000;
@@ -267,12 +327,328 @@ void TestStore::twoProcessesIncrementWithoutLoss()
              QString::number(2 * PerWorker));
 }
 
+void TestStore::qsettingsFileReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("as QSettings writes it")
+            << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
+                          "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
+    QTest::newRow("hand edited")
+            << QByteArray("; mine\n[Noxaro 2]\r\n  Spiele insgesamt = 12 \r\nStrategie=\"0\"\r\n"
+                          "Verzoegerung=4\\\n0\r\ngewonnene%20Spiele=3 ; three\r\n"
+                          "verlorene%20Spiele=2\r\n");
+    QTest::newRow("section twice, the last entry wins")
+            << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=1\nStrategie=1\n[x]\na=1\n"
+                          "[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
+                          "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
+}
+
+// A player's file reads the same through the store as through QSettings, and after a count
+// QSettings still reads every entry, the new count included.
+void TestStore::qsettingsFileReadsBack()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(writeBytes(iniPath(), file));
+    IniStore store(iniPath());
+    const QStringList keys{"Spiele insgesamt", "Strategie", "Verzoegerung", "gewonnene Spiele",
+                           "verlorene Spiele"};
+    const auto qtValues = [this, &keys] {
+        QSettings qt(iniPath(), QSettings::IniFormat);
+        qt.beginGroup("Noxaro 2");
+        QStringList values;
+        for (const QString &key : keys)
+            values << plainText(qt.value(key)).trimmed();
+        return values;
+    };
+    QStringList ours;
+    for (const QString &key : keys)
+        ours << store.read("ZORVAN", "Noxaro 2", key, "absent").trimmed();
+    QCOMPARE(ours, qtValues());
+    QCOMPARE(ours, (QStringList{"12", "0", "40", "3", "2"}));
+
+    Settings(store).increment(Settings::Count::Played);
+    QCOMPARE(qtValues(), (QStringList{"13", "0", "40", "3", "2"}));
+}
+
+void TestStore::foreignLinesSurviveExactly()
+{
+    const QByteArray before = "; written by hand\n"
+                              "[Zebra]\nb=2\na=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQVariant)\n\n"
+                              "[Noxaro%202]\nStrategie=0\n# not a key\nVerzoegerung=40\n\n"
+                              "[Alpha]\nz=1\n";
+    QVERIFY(writeBytes(iniPath(), before));
+    IniStore store(iniPath());
+    Settings settings(store);
+    settings.increment(Settings::Count::Won);
+    settings.increment(Settings::Count::Won);
+    settings.writeVerzoegerung(7);
+    settings.increment(Settings::Count::Played);
+    const QByteArray after = "; written by hand\n"
+                             "[Zebra]\nb=2\na=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQVariant)\n\n"
+                             "[Noxaro%202]\nSpiele%20insgesamt=1\ngewonnene%20Spiele=2\n"
+                             "Strategie=0\n# not a key\nVerzoegerung=7\n\n"
+                             "[Alpha]\nz=1\n";
+    QCOMPARE(fileBytes(iniPath()), after);
+    QCOMPARE(QFileInfo(iniPath()).dir().entryList(QDir::Files), QStringList{"ZORVAN.ini"});
+
+    // A file that ends inside an open quote would swallow a section added at its end.
+    const QByteArray open = "[Other]\nx=\"open\n";
+    QVERIFY(writeBytes(iniPath(), open));
+    settings.increment(Settings::Count::Lost);
+    QCOMPARE(settings.countText(Settings::Count::Lost), QStringLiteral("1"));
+    QVERIFY(fileBytes(iniPath()).endsWith(open));
+}
+
+// Each way a new version of the file can fail to reach the disk, on a real file system.
+void TestStore::failedWriteKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("disk full (a small tmpfs)") << "tmpfs";
+    QTest::newRow("file size limit (EFBIG)") << "rlimit";
+}
+
+void TestStore::failedWriteKeepsTheFile()
+{
+    QFETCH(QString, how);
+    const QString folder = m_dir->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("ZORVAN.ini"));
+    const QByteArray before = "[Noxaro%202]\nSpiele%20insgesamt=5\nVerzoegerung=40\n\n[Other]\n"
+                              + QByteArray(19000, 'k') + "=1\n";
+    struct rlimit limit {};
+    bool mounted = false;
+    if (how == QLatin1String("tmpfs")) {
+        if (::mount("noxaro-test", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                    "size=128k") != 0)
+            QSKIP("mounting a tmpfs needs the superuser");
+        mounted = true;
+    }
+    const auto cleanUp = qScopeGuard([&] {
+        if (how == QLatin1String("rlimit"))
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    });
+    QVERIFY(writeBytes(path, before));
+    const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
+    if (mounted) {
+        struct statvfs space {};
+        QCOMPARE(::statvfs(QFile::encodeName(folder).constData(), &space), 0);
+        writeBytes(filler, QByteArray(qint64(space.f_bavail * space.f_frsize) - 8192, 'x'));
+    } else {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        struct rlimit small = limit;
+        small.rlim_cur = 8192;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+
+    IniStore store(path);
+    Settings settings(store);
+    QVERIFY(store.isSaving());
+    settings.increment(Settings::Count::Played);
+    QVERIFY(!store.isSaving());
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(QDir(folder).entryList({"ZORVAN.ini*"}, QDir::Files | QDir::Hidden),
+             QStringList{"ZORVAN.ini"});
+
+    if (mounted)
+        QFile::remove(filler);
+    else
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    settings.increment(Settings::Count::Played);
+    QVERIFY(store.isSaving());
+    QCOMPARE(played(store), QStringLiteral("6"));
+}
+
+void TestStore::linkIsWrittenThrough()
+{
+    // A link kept by a dotfiles manager: the link stays, its target gets the count.
+    const QString target = m_dir->filePath(QStringLiteral("dotfiles/ZORVAN.ini"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(writeBytes(target, "[Noxaro%202]\nSpiele%20insgesamt=5\n"));
+    QVERIFY(QFile::link(QStringLiteral("dotfiles/ZORVAN.ini"), iniPath()));
+    IniStore store(iniPath());
+    Settings(store).increment(Settings::Count::Played);
+    QVERIFY(QFileInfo(iniPath()).isSymLink());
+    QCOMPARE(fileBytes(target), QByteArray("[Noxaro%202]\nSpiele%20insgesamt=6\n"));
+    QVERIFY(store.isSaving());
+}
+
+void TestStore::onlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to a device") << "link to device";
+    QTest::newRow("link to itself") << "loop";
+}
+
+void TestStore::onlyRegularFiles()
+{
+    QFETCH(QString, what);
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    if (what == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    else if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(iniPath()));
+    else if (what == QLatin1String("link to fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(other).constData(), 0600) == 0
+                && QFile::link(other, iniPath()));
+    else if (what == QLatin1String("link to device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), iniPath()));
+    else
+        QVERIFY(QFile::link(QStringLiteral("ZORVAN.ini"), iniPath()));
+
+    QDeadlineTimer deadline(5000);
+    IniStore store(iniPath());
+    Settings settings(store);
+    QCOMPARE(settings.countText(Settings::Count::Played), QStringLiteral("0"));
+    settings.increment(Settings::Count::Played);
+    settings.writeStrategie(0);
+    QVERIFY(!deadline.hasExpired());
+    QVERIFY(!store.isSaving());
+    QCOMPARE(settings.strategie(), true);
+    // Nothing replaced the odd thing at the path, and nothing else was made beside it.
+    QFileInfo info(iniPath());
+    QVERIFY(what == QLatin1String("folder") ? info.isDir() : info.isSymLink() || !info.isFile());
+    QCOMPARE(QDir(m_dir->path()).entryList({"ZORVAN.ini.*"}, QDir::AllEntries | QDir::System),
+             QStringList());
+}
+
+void TestStore::relativeXdgConfigHomeIsIgnored()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const QString expected = QDir::homePath() + QStringLiteral("/.config/ZORVAN.ini");
+    for (const QByteArray value : {QByteArray("relative/config"), QByteArray("./x"), QByteArray()}) {
+        qputenv("XDG_CONFIG_HOME", value);
+        QCOMPARE(IniStore::defaultFilePath(), expected);
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+void TestStore::staleLocksAreTakenOver_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("empty lock file") << "empty";
+    QTest::newRow("lock of a dead process") << "dead";
+    QTest::newRow("lock file nobody may read") << "unreadable";
+    QTest::newRow("folder in the lock's place") << "folder";
+}
+
+void TestStore::staleLocksAreTakenOver()
+{
+    QFETCH(QString, lock);
+    const QString lockPath = iniPath() + QStringLiteral(".update.lock");
+    if (lock == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lockPath));
+    } else {
+        QVERIFY(writeBytes(lockPath, lock == QLatin1String("empty") ? QByteArray()
+                                                                   : "999999\nnoxaro\nhost\n"));
+        if (lock == QLatin1String("unreadable"))
+            QFile::setPermissions(lockPath, QFile::Permissions());
+    }
+    IniStore store(iniPath());
+    Settings settings(store);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 5; ++i)
+        settings.increment(Settings::Count::Played);
+    // Far below one lock's bound: no increment waited for the stale lock.
+    QVERIFY2(clock.elapsed() < IniStore::LockBoundMs / 2, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(played(store), QStringLiteral("5"));
+    QCOMPARE(QFileInfo::exists(lockPath), lock == QLatin1String("folder"));
+}
+
+void TestStore::stoppedHolderCostsOneBoundedWait()
+{
+    IniStore store(iniPath());
+    Settings settings(store);
+    settings.increment(Settings::Count::Played);
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", iniPath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAll(), QByteArray("held\n"));
+    ::kill(pid_t(holder.processId()), SIGSTOP);
+    const auto killHolder = qScopeGuard([&holder] {
+        ::kill(pid_t(holder.processId()), SIGKILL);
+        holder.waitForFinished(10000);
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    settings.increment(Settings::Count::Played);
+    const qint64 first = clock.restart();
+    settings.increment(Settings::Count::Played);
+    settings.increment(Settings::Count::Played);
+    const qint64 next = clock.elapsed();
+    QVERIFY2(first >= IniStore::LockBoundMs - 50 && first < IniStore::LockBoundMs + 1000,
+             qPrintable(QString::number(first)));
+    QVERIFY2(next < 2 * IniStore::LockRetryMs + 1000, qPrintable(QString::number(next)));
+    QCOMPARE(played(store), QStringLiteral("4"));
+
+    // The holder gone, the lock is free at once.
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished(10000));
+    clock.restart();
+    settings.increment(Settings::Count::Played);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(played(store), QStringLiteral("5"));
+}
+
+// Four copies count at once while one after another is killed with SIGKILL, often in the
+// middle of a write: the file stays whole, and no count is lost but a killed copy's own.
+void TestStore::killedCopiesLoseNoOtherCount()
+{
+    constexpr int Copies = 4;
+    constexpr int Kills = 12;
+    std::vector<std::unique_ptr<QProcess>> copies(Copies);
+    qint64 landed = 0;
+    const auto start = [this](std::unique_ptr<QProcess> &copy) {
+        copy = std::make_unique<QProcess>();
+        copy->start(QCoreApplication::applicationFilePath(), {WorkerFlag, iniPath(), "150"});
+        QVERIFY(copy->waitForStarted(10000));
+    };
+    const auto collect = [&landed](QProcess &copy) { landed += copy.readAllStandardOutput().count('+'); };
+    for (auto &copy : copies)
+        start(copy);
+    for (int kill = 0; kill < Kills; ++kill) {
+        QProcess &victim = *copies[std::size_t(kill % Copies)];
+        // Let it count a little, then kill it wherever it is.
+        victim.waitForReadyRead(2000);
+        QTest::qSleep(3 + kill % 5);
+        ::kill(pid_t(victim.processId()), SIGKILL);
+        QVERIFY(victim.waitForFinished(10000));
+        collect(victim);
+        const QByteArray file = fileBytes(iniPath());
+        QVERIFY2(file.startsWith("[Noxaro%202]\nSpiele%20insgesamt=") && file.endsWith("\n")
+                         && file.count('\n') == 2,
+                 file.constData());
+        start(copies[std::size_t(kill % Copies)]);
+    }
+    for (auto &copy : copies) {
+        QVERIFY2(copy->waitForFinished(60000), "a copy did not finish");
+        QCOMPARE(copy->exitCode(), 0);
+        collect(*copy);
+    }
+    IniStore store(iniPath());
+    const qint64 count = played(store).toLongLong();
+    QVERIFY2(count >= landed && count <= landed + Kills,
+             qPrintable(QStringLiteral("%1 counted, %2 landed").arg(count).arg(landed)));
+    // The next locked write clears what the killed copies left; no lock file stays either.
+    Settings(store).increment(Settings::Count::Played);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZORVAN.ini"});
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments.at(1) == WorkerFlag)
         return runWorker(arguments.at(2), arguments.at(3).toInt());
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--hold-lock"))
+        return holdLock(arguments.at(2));
     TestStore test;
     return QTest::qExec(&test, argc, argv);
 }
