@@ -312,7 +312,7 @@ void TestStore::twoProcessesIncrementWithoutLoss()
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int i = 0; i < 2; ++i) {
         auto worker = std::make_unique<QProcess>();
-        worker->setProcessChannelMode(QProcess::ForwardedChannels);
+        worker->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         worker->start(QCoreApplication::applicationFilePath(),
                       {WorkerFlag, iniPath(), QString::number(PerWorker)});
         workers.push_back(std::move(worker));
@@ -363,7 +363,8 @@ void TestStore::qsettingsFileReadsBack()
     QStringList ours;
     for (const QString &key : keys)
         ours << store.read("ZORVAN", "Noxaro 2", key, "absent").trimmed();
-    QCOMPARE(ours, qtValues());
+    // QSettings is asked only afterwards: it keeps a file it has read cached within a process
+    // while its size and time look unchanged.
     QCOMPARE(ours, (QStringList{"12", "0", "40", "3", "2"}));
 
     Settings(store).increment(Settings::Count::Played);

@@ -512,6 +512,8 @@ void TestStoreFaults::brokenStore()
     if (!broken.how().isEmpty())
         qInfo("the fault is %s", qPrintable(broken.how()));
     const auto onDisk = [&broken] {
+        if (!QFileInfo(broken.path()).isFile())
+            return QByteArray("<no file>");
         QFile file(broken.path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     };
