@@ -572,8 +572,10 @@ void TestStore::stoppedHolderCostsOneBoundedWait()
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(holder.readAll(), QByteArray("held\n"));
     ::kill(pid_t(holder.processId()), SIGSTOP);
+    // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
     const auto killHolder = qScopeGuard([&holder] {
-        ::kill(pid_t(holder.processId()), SIGKILL);
+        if (holder.processId() > 0)
+            ::kill(pid_t(holder.processId()), SIGKILL);
         holder.waitForFinished(10000);
     });
 
@@ -608,7 +610,7 @@ void TestStore::killedCopiesLoseNoOtherCount()
     qint64 landed = 0;
     const auto start = [this](std::unique_ptr<QProcess> &copy) {
         copy = std::make_unique<QProcess>();
-        copy->start(QCoreApplication::applicationFilePath(), {WorkerFlag, iniPath(), "150"});
+        copy->start(QCoreApplication::applicationFilePath(), {WorkerFlag, iniPath(), "1000"});
         QVERIFY(copy->waitForStarted(10000));
     };
     const auto collect = [&landed](QProcess &copy) { landed += copy.readAllStandardOutput().count('+'); };
@@ -619,7 +621,8 @@ void TestStore::killedCopiesLoseNoOtherCount()
         // Let it count a little, then kill it wherever it is.
         victim.waitForReadyRead(2000);
         QTest::qSleep(3 + kill % 5);
-        ::kill(pid_t(victim.processId()), SIGKILL);
+        if (victim.processId() > 0)
+            ::kill(pid_t(victim.processId()), SIGKILL);
         QVERIFY(victim.waitForFinished(10000));
         collect(victim);
         const QByteArray file = fileBytes(iniPath());

@@ -289,7 +289,8 @@ private:
             return QStringLiteral("cannot write the file");
         m_holder = std::make_unique<QProcess>();
         m_holder->start(QCoreApplication::applicationFilePath(), {HoldLockFlag, path()});
-        if (!m_holder->waitForReadyRead(10000) || !m_holder->readAll().startsWith("held"))
+        if (!m_holder->waitForReadyRead(10000) || !m_holder->readAll().startsWith("held")
+            || m_holder->processId() <= 0)
             return QStringLiteral("the lock holder did not start");
         ::kill(pid_t(m_holder->processId()), SIGSTOP);
         return {};
@@ -299,7 +300,9 @@ private:
     {
         if (!m_holder)
             return;
-        ::kill(pid_t(m_holder->processId()), SIGKILL);
+        // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
+        if (m_holder->processId() > 0)
+            ::kill(pid_t(m_holder->processId()), SIGKILL);
         m_holder->waitForFinished(10000);
         m_holder.reset();
     }
