@@ -270,7 +270,9 @@ void TestOptionen::delayFieldFiltersTypedInput()
     QCOMPARE(field->text(), text);
     QCOMPARE(field->cursorPosition(), caretAfter);
     panel.saveSettings();
-    QCOMPARE(f.store.value(Settings::KeyVerzoegerung), saved);
+    // A delay equal to the one the panel read ("100") is not the player's change: not written.
+    QCOMPARE(f.store.value(Settings::KeyVerzoegerung),
+             saved == QLatin1String("100") ? QStringLiteral("<absent>") : saved);
 }
 
 void TestOptionen::delayFieldSelectsAllOnFocus()
@@ -343,7 +345,8 @@ void TestOptionen::modeClickNormalisesAStrayValue()
 
 void TestOptionen::saveWritesDelayAndMode()
 {
-    // Saving without the panel ever shown stores what it read, in order: delay, then mode.
+    // Saving without the panel ever shown writes nothing: the player changed nothing, and what
+    // another copy of the game stored meanwhile must stay.
     Fixture f;
     f.store.put(Settings::KeyVerzoegerung, "250");
     f.store.put(KeyWon, "4");
@@ -351,9 +354,9 @@ void TestOptionen::saveWritesDelayAndMode()
 
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
-    QCOMPARE(f.store.value(Settings::KeyVerzoegerung), "100");
-    QCOMPARE(f.store.value(Settings::KeyStrategie), "1");
+    QCOMPARE(f.store.takeWrittenKeys(), QStringList{});
+    QCOMPARE(f.store.value(Settings::KeyVerzoegerung), "250");
+    QCOMPARE(f.store.value(Settings::KeyStrategie), "<absent>");
     QCOMPARE(f.store.value(KeyWon), "4");
 }
 
@@ -371,8 +374,7 @@ void TestOptionen::resetBoxClearsTheCounts()
     QCOMPARE(f.store.takeWrittenKeys(), QStringList{}); // nothing is stored while the panel is shown
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie,
-                                                KeyWon, KeyLost, KeyPlayed}));
+    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{KeyWon, KeyLost, KeyPlayed}));
     QCOMPARE(f.store.value(KeyWon), "0");
     QCOMPARE(f.store.value(KeyLost), "0");
     QCOMPARE(f.store.value(KeyPlayed), "0");
@@ -403,7 +405,7 @@ void TestOptionen::resetBoxCheckedTwiceResetsNothing()
     QCOMPARE(reset->Value(), 0);
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
+    QCOMPARE(f.store.takeWrittenKeys(), QStringList{});
     QCOMPARE(f.store.value(KeyWon), "3");
 }
 
