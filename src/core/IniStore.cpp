@@ -118,46 +118,69 @@ void IniStore::change(const QString &application, const QString &section, const 
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
 
-    const StoreLock lock(path + QStringLiteral(".update.lock"),
-                         std::chrono::milliseconds(m_lockWasBusy ? LockRetryMs : LockBoundMs));
-    switch (lock.state()) {
-    case StoreLock::State::Held:
-        m_lockWasBusy = false;
-        StoreFile::removeLeftovers(path);
-        break;
-    case StoreLock::State::Busy:
-        m_lockWasBusy = true;
-        report(LockBusy, QStringLiteral("eine andere Kopie des Spiels hält die Sperre %1 zu "
-                                        "lange; es wird ohne Sperre geschrieben, ein Zähler "
-                                        "kann verloren gehen.")
-                                 .arg(path + QStringLiteral(".update.lock")));
-        break;
-    case StoreLock::State::Unusable:
-        report(LockUnusable, QStringLiteral("die Sperre %1 kann nicht angelegt werden (%2); es "
-                                            "wird ohne Sperre geschrieben.")
-                                     .arg(path + QStringLiteral(".update.lock"),
-                                          systemError(lock.error())));
-        break;
+    // Only what must see the file unchanged by others happens under the lock: one read, the
+    // edit, and the write with its flush. The leftovers of killed writers are cleared once a
+    // run, and the folder is flushed after the lock is let go.
+    Outcome outcome = Outcome::Unchanged;
+    {
+        const StoreLock lock(path + QStringLiteral(".update.lock"),
+                             std::chrono::milliseconds(m_lockWasBusy ? LockRetryMs : LockBoundMs));
+        switch (lock.state()) {
+        case StoreLock::State::Held:
+            m_lockWasBusy = false;
+            if (!m_cleaned.contains(path)) {
+                StoreFile::removeLeftovers(path);
+                m_cleaned.insert(path);
+            }
+            break;
+        case StoreLock::State::Busy:
+            m_lockWasBusy = true;
+            report(LockBusy, QStringLiteral("eine andere Kopie des Spiels hält die Sperre %1 zu "
+                                            "lange; es wird ohne Sperre geschrieben, ein Zähler "
+                                            "kann verloren gehen.")
+                                     .arg(path + QStringLiteral(".update.lock")));
+            break;
+        case StoreLock::State::Unusable:
+            report(LockUnusable, QStringLiteral("die Sperre %1 kann nicht angelegt werden (%2); "
+                                                "es wird ohne Sperre geschrieben.")
+                                         .arg(path + QStringLiteral(".update.lock"),
+                                              systemError(lock.error())));
+            break;
+        }
+        outcome = rewrite(path, section, key, change, &error);
     }
-
-    const StoreFile::Content content = StoreFile::read(path);
-    if (content.status == StoreFile::Status::NotRegular) {
+    switch (outcome) {
+    case Outcome::Unchanged:
+        break;
+    case Outcome::NotRegular:
         notRegular(given);
-        return;
+        break;
+    case Outcome::Failed:
+        notSaved(error);
+        break;
+    case Outcome::Written:
+        StoreFile::syncFolder(path);
+        m_saving = true;
+        break;
     }
+}
+
+IniStore::Outcome IniStore::rewrite(
+        const QString &path, const QString &section, const QString &key,
+        const std::function<QString(const std::optional<QString> &)> &change, int *error)
+{
+    const StoreFile::Content content = StoreFile::read(path);
+    if (content.status == StoreFile::Status::NotRegular)
+        return Outcome::NotRegular;
     // A file that exists but cannot be read is never replaced: its other entries would be lost.
     if (content.status == StoreFile::Status::Failed) {
-        notSaved(content.error);
-        return;
+        *error = content.error;
+        return Outcome::Failed;
     }
     IniDocument document(content.bytes);
     document.setValue(section, key, change(document.value(section, key)));
     if (content.status == StoreFile::Status::Read && document.bytes() == content.bytes)
-        return; // the same text again: nothing to write, and nothing learnt about the disk
-    error = StoreFile::replace(path, document.bytes());
-    if (error != 0) {
-        notSaved(error);
-        return;
-    }
-    m_saving = true;
+        return Outcome::Unchanged; // the same text again: nothing to write, nothing learnt
+    *error = StoreFile::replace(path, document.bytes());
+    return *error == 0 ? Outcome::Written : Outcome::Failed;
 }

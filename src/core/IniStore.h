@@ -4,6 +4,7 @@
 
 #include "SettingsStore.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -56,9 +57,17 @@ private:
     void notRegular(const QString &path) const;
     void change(const QString &application, const QString &section, const QString &key,
                 const std::function<QString(const std::optional<QString> &)> &change);
+    enum class Outcome { Unchanged, Written, NotRegular, Failed };
+    // The read-change-write of `path`, the part of change() that runs under the lock;
+    // `error` is set for Failed.
+    static Outcome rewrite(const QString &path, const QString &section, const QString &key,
+                           const std::function<QString(const std::optional<QString> &)> &change,
+                           int *error);
 
     QString m_filePath;
     mutable unsigned m_reported = 0;
     mutable bool m_saving = true;
     bool m_lockWasBusy = false;
+    // The files whose killed writers' leftovers this run has cleared.
+    QSet<QString> m_cleaned;
 };

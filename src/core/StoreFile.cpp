@@ -48,16 +48,6 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void syncFolder(const QByteArray &folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 QString resolve(const QString &path, int *error)
@@ -154,8 +144,18 @@ int replace(const QString &path, const QByteArray &bytes)
         ::unlink(temporary.constData());
         return error;
     }
-    syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
     return 0;
+}
+
+void syncFolder(const QString &path)
+{
+    // A failure here leaves a complete file either way, the old one or the new one.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 void removeLeftovers(const QString &path)

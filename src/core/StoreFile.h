@@ -37,6 +37,11 @@ Content read(const QString &path);
 // untouched and the temporary file is gone.
 int replace(const QString &path, const QByteArray &bytes);
 
+// Flushes the folder of `path` to the disk, so that a replace() before it survives a power
+// cut. Without it the folder may come back naming the old file, whole; so a writer calls it
+// after letting go of the lock, where a slow disk holds up nobody else.
+void syncFolder(const QString &path);
+
 // The prefix of replace()'s temporary files for `path`; the process id follows it.
 QString temporaryPrefix(const QString &path);
 

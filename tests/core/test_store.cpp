@@ -522,7 +522,7 @@ void TestStore::relativeXdgConfigHomeIsIgnored()
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     const QString expected = QDir::homePath() + QStringLiteral("/.config/ZORVAN.ini");
-    for (const QByteArray value : {QByteArray("relative/config"), QByteArray("./x"), QByteArray()}) {
+    for (const QByteArray &value : {QByteArray("relative/config"), QByteArray("./x"), QByteArray()}) {
         qputenv("XDG_CONFIG_HOME", value);
         QCOMPARE(IniStore::defaultFilePath(), expected);
     }
