@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 const QByteArray Utf8Bom("\xef\xbb\xbf");
@@ -44,6 +46,15 @@ struct Line
     qsizetype equals = -1; // the first unquoted '=', or -1
 };
 
+// The bytes that nextLine() must look at; it skips runs of all others in a tight loop, as a
+// long file is scanned whole at every read and write.
+constexpr std::array<bool, 256> LineSyntax = [] {
+    std::array<bool, 256> syntax{};
+    for (const char c : {'=', '\n', '\r', '\\', '"', ';'})
+        syntax[uchar(c)] = true;
+    return syntax;
+}();
+
 bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
 {
     const qsizetype size = data.size();
@@ -54,6 +65,12 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
         ++start;
     qsizetype i = start;
     while (i < size) {
+        if (!LineSyntax[uchar(data[i])]) {
+            ++i;
+            while (i < size && !LineSyntax[uchar(data[i])])
+                ++i;
+            continue;
+        }
         const char c = data[i++];
         if (c == '=') {
             if (!inQuotes && line.equals == -1)
@@ -95,16 +112,67 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
     return line.length > 0;
 }
 
-// The section a "[…]" line opens, as QSettings names it ("" for the general section).
-QString sectionName(QByteArrayView line)
+// The next character of an escaped name at `i`, which it passes: "\\" is '/', "%XX" and
+// "%UXXXX" are the code in hex, any other byte (a '%' without its digits too) is itself.
+char16_t nextKeyChar(QByteArrayView key, qsizetype &i)
+{
+    const qsizetype size = key.size();
+    const char c = key[i];
+    if (c == '\\') {
+        ++i;
+        return u'/';
+    }
+    if (c != '%' || i == size - 1) {
+        ++i;
+        return char16_t(uchar(c));
+    }
+    qsizetype first = i + 1;
+    int digits = 2;
+    if (key[first] == 'U') {
+        ++first;
+        digits = 4;
+    }
+    uint value = 0;
+    bool ok = first + digits <= size;
+    for (int d = 0; ok && d < digits; ++d) {
+        const int h = hexValue(key[first + d]);
+        ok = h >= 0;
+        value = value * 16 + uint(h);
+    }
+    if (!ok) {
+        ++i;
+        return u'%';
+    }
+    i = first + digits;
+    return char16_t(value);
+}
+
+// The length of the start of `target` that the escaped name `key` decodes to, or -1 when it
+// decodes to anything else. Nothing is allocated: the file is scanned at every read and
+// write, and most names differ from the one sought in their first bytes.
+qsizetype matchedPrefix(QByteArrayView key, QStringView target)
+{
+    qsizetype matched = 0;
+    for (qsizetype i = 0; i < key.size(); ++matched) {
+        if (matched == target.size() || nextKeyChar(key, i) != target[matched].unicode())
+            return -1;
+    }
+    return matched;
+}
+
+// The same for the section a "[…]" line opens, named as QSettings names it ("" for the
+// general section).
+qsizetype matchedSection(QByteArrayView line, QStringView target)
 {
     const qsizetype close = line.indexOf(']');
     const QByteArrayView inside = (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
-    if (inside.compare("general", Qt::CaseInsensitive) == 0)
-        return {};
-    if (inside.compare("%general", Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(inside.sliced(1));
-    return IniDocument::unescapedKey(inside);
+    if (inside.size() == 7 && inside.compare("general", Qt::CaseInsensitive) == 0)
+        return 0;
+    if (inside.size() == 8 && inside.compare("%general", Qt::CaseInsensitive) == 0) {
+        const QString name = QString::fromLatin1(inside.sliced(1));
+        return target.startsWith(name) ? name.size() : -1;
+    }
+    return matchedPrefix(inside, target);
 }
 
 qsizetype endOfPhysicalLine(QByteArrayView data, qsizetype pos)
@@ -154,41 +222,8 @@ QString IniDocument::unescapedKey(QByteArrayView key)
 {
     QString result;
     result.reserve(key.size());
-    qsizetype i = 0;
-    const qsizetype size = key.size();
-    while (i < size) {
-        const char c = key[i];
-        if (c == '\\') {
-            result += QLatin1Char('/');
-            ++i;
-            continue;
-        }
-        if (c != '%' || i == size - 1) {
-            result += QLatin1Char(c);
-            ++i;
-            continue;
-        }
-        qsizetype first = i + 1;
-        int digits = 2;
-        if (key[first] == 'U') {
-            ++first;
-            digits = 4;
-        }
-        uint value = 0;
-        bool ok = first + digits <= size;
-        for (int d = 0; ok && d < digits; ++d) {
-            const int h = hexValue(key[first + d]);
-            ok = h >= 0;
-            value = value * 16 + uint(h);
-        }
-        if (!ok) {
-            result += QLatin1Char('%');
-            ++i;
-            continue;
-        }
-        result += QChar(char16_t(value));
-        i = first + digits;
-    }
+    for (qsizetype i = 0; i < key.size();)
+        result += QChar(nextKeyChar(key, i));
     return result;
 }
 
@@ -365,27 +400,29 @@ IniDocument::Place IniDocument::find(const QString &section, const QString &key)
     const QString target = section + QLatin1Char('/') + key;
     const QByteArrayView data(m_bytes);
     Place place;
-    QString current; // "" is the general section
-    bool mayHold = false; // whether keys of the current section can name the entry
+    // Where in `target` the keys of the current section start, or -1 when none of them can
+    // name the entry; the general section's keys are whole names ("Noxaro%202\\Strategie").
+    qsizetype keyStart = 0;
     qsizetype pos = m_bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
     Line line;
     while (nextLine(data, pos, line)) {
         const QByteArrayView text = data.sliced(line.start, line.length);
         if (text.front() == '[') {
-            current = sectionName(text);
+            const qsizetype matched = matchedSection(text, target);
             // New entries go right below the header: a line that ends there is always a whole
             // line, whatever unbalanced quote the lines below it may hold.
-            if (current == section)
+            if (matched == section.size())
                 place.insertAt = endOfPhysicalLine(data, line.start + line.length);
-            mayHold = current.isEmpty() || target.startsWith(current + QLatin1Char('/'));
+            keyStart = matched == 0 ? 0
+                    : matched > 0 && matched < target.size() && target[matched] == u'/'
+                    ? matched + 1
+                    : -1;
             continue;
         }
-        if (!mayHold || line.equals == -1)
+        if (keyStart < 0 || line.equals == -1)
             continue;
-        QString name = unescapedKey(trimmedKey(data, line));
-        if (!current.isEmpty())
-            name.prepend(current + QLatin1Char('/'));
-        if (name == target) {
+        const QStringView rest = QStringView(target).sliced(keyStart);
+        if (matchedPrefix(trimmedKey(data, line), rest) == rest.size()) {
             place.valueStart = line.equals + 1;
             place.valueEnd = line.start + line.length;
         }
@@ -404,20 +441,31 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
 
 void IniDocument::setValue(const QString &section, const QString &key, const QString &text)
 {
+    change(section, key, [&text](const std::optional<QString> &) { return text; });
+}
+
+bool IniDocument::change(const QString &section, const QString &key,
+                         const std::function<QString(const std::optional<QString> &)> &change)
+{
     const Place place = find(section, key);
-    const QByteArray escaped = escapedValue(text);
     if (place.valueStart >= 0) {
-        m_bytes.replace(place.valueStart, place.valueEnd - place.valueStart, escaped);
-        return;
+        const qsizetype length = place.valueEnd - place.valueStart;
+        const QString old = unescapedValue(QByteArrayView(m_bytes).sliced(place.valueStart, length));
+        const QByteArray escaped = escapedValue(change(old));
+        if (QByteArrayView(m_bytes).sliced(place.valueStart, length) == escaped)
+            return false;
+        m_bytes.replace(place.valueStart, length, escaped);
+        return true;
     }
-    const QByteArray entry = escapedKey(key) + '=' + escaped;
+    const QString text = change(std::nullopt);
+    const QByteArray entry = escapedKey(key) + '=' + escapedValue(text);
     if (place.insertAt >= 0) {
         const bool crlf = m_bytes.mid(place.insertAt, 2) == "\r\n";
         QByteArray insertion = (crlf ? QByteArray("\r\n") : QByteArray("\n")) + entry;
         if (place.insertAt == m_bytes.size())
             insertion += '\n';
         m_bytes.insert(place.insertAt, insertion);
-        return;
+        return true;
     }
     QByteArray header = escapedKey(section);
     if (header.compare("general", Qt::CaseInsensitive) == 0)
@@ -430,11 +478,12 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
         m_bytes += '\n';
     m_bytes += block;
     if (value(section, key) == text)
-        return;
+        return true;
     // The file ends inside an open quote or after a backslash, which would swallow anything
     // appended. Its start is always clean: the section goes first, and what stood before the
     // first header keeps its general section.
     const qsizetype start = before.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
     m_bytes = before;
     m_bytes.insert(start, block + "\n[General]\n");
+    return true;
 }

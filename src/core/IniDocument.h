@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The bytes of one INI file in the layout QSettings writes (percent-encoded section and key
@@ -26,6 +27,10 @@ public:
     // Replaces the value of the entry that value() reads, keeping its key as written, or adds
     // the entry at the end of the section's last block, or the section at the end of the file.
     void setValue(const QString &section, const QString &key, const QString &text);
+    // The same with the text that `change` makes of the value (empty when there is none), in
+    // one scan of the file. Returns whether any byte changed.
+    bool change(const QString &section, const QString &key,
+                const std::function<QString(const std::optional<QString> &)> &change);
 
     // The encodings of QSettings' INI format, exposed for the tests and the fuzz target.
     static QByteArray escapedKey(const QString &key);

@@ -169,7 +169,7 @@ IniStore::Outcome IniStore::rewrite(
         const QString &path, const QString &section, const QString &key,
         const std::function<QString(const std::optional<QString> &)> &change, int *error)
 {
-    const StoreFile::Content content = StoreFile::read(path);
+    StoreFile::Content content = StoreFile::read(path);
     if (content.status == StoreFile::Status::NotRegular)
         return Outcome::NotRegular;
     // A file that exists but cannot be read is never replaced: its other entries would be lost.
@@ -177,10 +177,10 @@ IniStore::Outcome IniStore::rewrite(
         *error = content.error;
         return Outcome::Failed;
     }
-    IniDocument document(content.bytes);
-    document.setValue(section, key, change(document.value(section, key)));
-    if (content.status == StoreFile::Status::Read && document.bytes() == content.bytes)
-        return Outcome::Unchanged; // the same text again: nothing to write, nothing learnt
+    IniDocument document(std::move(content.bytes));
+    // The same text again: nothing to write, and nothing learnt about the disk.
+    if (!document.change(section, key, change) && content.status == StoreFile::Status::Read)
+        return Outcome::Unchanged;
     *error = StoreFile::replace(path, document.bytes());
     return *error == 0 ? Outcome::Written : Outcome::Failed;
 }

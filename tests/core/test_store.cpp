@@ -341,6 +341,14 @@ void TestStore::qsettingsFileReadsBack_data()
             << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=1\nStrategie=1\n[x]\na=1\n"
                           "[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
                           "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
+    // Names are compared as they decode, not as they are spelled; near misses name nothing.
+    QTest::newRow("names spelled every way")
+            << QByteArray("[%4eoxaro%U0020%32]\nSpiele%20insgesamt=12\nStrategie=0\n"
+                          "[Noxaro%202]\nVerzoegerung=40\ngewonnene%20Spiele=3\n"
+                          "[Noxaro 2]\nverlorene%20Spiele=2\nnoxaro%202=96\n"
+                          "[Noxaro%2022]\nVerzoegerung=97\n"
+                          "[Noxaro]\n2\\Verzoegerung=98\n"
+                          "[Noxaro%202%2Fx]\nverlorene%20Spiele=99\n");
 }
 
 // A player's file reads the same through the store as through QSettings, and after a count
