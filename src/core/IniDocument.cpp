@@ -175,6 +175,18 @@ qsizetype matchedSection(QByteArrayView line, QStringView target)
     return matchedPrefix(inside, target);
 }
 
+// The section a "[…]" line opens, decoded, as QSettings names it ("" for the general section).
+QString sectionName(QByteArrayView line)
+{
+    const qsizetype close = line.indexOf(']');
+    const QByteArrayView inside = (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
+    if (inside.compare("general", Qt::CaseInsensitive) == 0)
+        return {};
+    if (inside.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(inside.sliced(1));
+    return IniDocument::unescapedKey(inside);
+}
+
 qsizetype endOfPhysicalLine(QByteArrayView data, qsizetype pos)
 {
     while (pos < data.size() && data[pos] != '\n' && data[pos] != '\r')
@@ -397,7 +409,8 @@ QString IniDocument::unescapedValue(QByteArrayView data)
 
 IniDocument::Place IniDocument::find(const QString &section, const QString &key) const
 {
-    const QString target = section + QLatin1Char('/') + key;
+    // The entry's whole name; the general section's entries have no section part.
+    const QString target = section.isEmpty() ? key : section + QLatin1Char('/') + key;
     const QByteArrayView data(m_bytes);
     Place place;
     // Where in `target` the keys of the current section start, or -1 when none of them can
@@ -428,6 +441,29 @@ IniDocument::Place IniDocument::find(const QString &section, const QString &key)
         }
     }
     return place;
+}
+
+QList<IniDocument::Entry> IniDocument::entries() const
+{
+    QList<Entry> result;
+    const QByteArrayView data(m_bytes);
+    QString current;
+    qsizetype pos = m_bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    Line line;
+    while (nextLine(data, pos, line)) {
+        const QByteArrayView text = data.sliced(line.start, line.length);
+        if (text.front() == '[') {
+            current = sectionName(text);
+            continue;
+        }
+        if (line.equals == -1)
+            continue;
+        QString name = unescapedKey(trimmedKey(data, line));
+        if (!current.isEmpty())
+            name.prepend(current + QLatin1Char('/'));
+        result.append({name, line.equals + 1, line.start + line.length});
+    }
+    return result;
 }
 
 std::optional<QString> IniDocument::value(const QString &section, const QString &key) const

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -31,6 +32,17 @@ public:
     // one scan of the file. Returns whether any byte changed.
     bool change(const QString &section, const QString &key,
                 const std::function<QString(const std::optional<QString> &)> &change);
+
+    // One "key=value" line: its whole name as QSettings names it ("Noxaro 2/Strategie"; no
+    // section part in the general section) and where its value's bytes are.
+    struct Entry
+    {
+        QString name;
+        qsizetype valueStart = 0;
+        qsizetype valueEnd = 0;
+    };
+    // Every entry in the order of the file, names decoded; for the tests and the fuzz target.
+    QList<Entry> entries() const;
 
     // The encodings of QSettings' INI format, exposed for the tests and the fuzz target.
     static QByteArray escapedKey(const QString &key);
