@@ -6,6 +6,7 @@
 #include "Settings.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -93,6 +94,7 @@ private slots:
     void fadeLevels();
     void startEffectDuringFadeBeginsAgain();
     void rendersFadedIn();
+    void notSavedLineFitsBelowTheStatistics();
 };
 
 void TestOptionen::initialisesFromTheStore_data()
@@ -511,6 +513,26 @@ void TestOptionen::rendersFadedIn()
     }
     QCOMPARE(image.pixelColor(0, 0), grey(0));
     QCOMPARE(image.pixelColor(panel.chkSpielmodus(0)->mapTo(&panel, QPoint(7, 7))), grey(255));
+}
+
+// The line that tells the player nothing is saved fits its label in the panel's font, within
+// the panel, clear of the statistics above it and the reset box.
+void TestOptionen::notSavedLineFitsBelowTheStatistics()
+{
+    Fixture f;
+    Optionen &panel = f.make();
+    const QLabel *line = panel.lblNichtGespeichert();
+    QCOMPARE(line->text(), QStringLiteral("Statistik wird nicht gespeichert"));
+    const QFontMetrics metrics(line->font());
+    const int textWidth = metrics.horizontalAdvance(line->text());
+    QVERIFY2(textWidth <= line->width() && metrics.height() <= line->height(),
+             qPrintable(QStringLiteral("text %1x%2 px, label %3x%4 px")
+                                .arg(textWidth).arg(metrics.height())
+                                .arg(line->width()).arg(line->height())));
+    QVERIFY(panel.rect().contains(line->geometry()));
+    for (const QWidget *other : {static_cast<const QWidget *>(panel.Label(6)),
+                                 static_cast<const QWidget *>(panel.chkStatistikLoeschen())})
+        QVERIFY2(!line->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
 }
 
 QTEST_MAIN(TestOptionen)
