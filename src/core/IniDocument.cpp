@@ -495,29 +495,29 @@ bool IniDocument::change(const QString &section, const QString &key,
     }
     const QString text = change(std::nullopt);
     const QByteArray entry = escapedKey(key) + '=' + escapedValue(text);
+    QByteArray header = escapedKey(section);
+    if (header.compare("general", Qt::CaseInsensitive) == 0)
+        header = "%General";
+    const QByteArray block = '[' + header + "]\n" + entry + '\n';
+    const QByteArray before = m_bytes;
     if (place.insertAt >= 0) {
         const bool crlf = m_bytes.mid(place.insertAt, 2) == "\r\n";
         QByteArray insertion = (crlf ? QByteArray("\r\n") : QByteArray("\n")) + entry;
         if (place.insertAt == m_bytes.size())
             insertion += '\n';
         m_bytes.insert(place.insertAt, insertion);
-        return true;
+    } else {
+        if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n') && !m_bytes.endsWith('\r'))
+            m_bytes += '\n';
+        if (!m_bytes.isEmpty())
+            m_bytes += '\n';
+        m_bytes += block;
     }
-    QByteArray header = escapedKey(section);
-    if (header.compare("general", Qt::CaseInsensitive) == 0)
-        header = "%General";
-    const QByteArray block = '[' + header + "]\n" + entry + '\n';
-    const QByteArray before = m_bytes;
-    if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n') && !m_bytes.endsWith('\r'))
-        m_bytes += '\n';
-    if (!m_bytes.isEmpty())
-        m_bytes += '\n';
-    m_bytes += block;
     if (value(section, key) == text)
         return true;
-    // The file ends inside an open quote or after a backslash, which would swallow anything
-    // appended. Its start is always clean: the section goes first, and what stood before the
-    // first header keeps its general section.
+    // The new line was swallowed by an open quote or a backslash on the line before it (a
+    // header line or the file's last line). The file's start is always clean: the section
+    // goes first, and what stood before the first header keeps its general section.
     const qsizetype start = before.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
     m_bytes = before;
     m_bytes.insert(start, block + "\n[General]\n");

@@ -131,7 +131,9 @@ void checkEdit(const IniDocument &before, const Edit &edit, const QString &input
     const qsizetype prefix = commonPrefix(a, b);
     const qsizetype suffix = commonSuffix(a, b, prefix);
     if (old) {
-        FUZZ_CHECK(prefix >= old->valueStart && a.size() - suffix <= old->valueEnd, input);
+        // The same text again may leave the file as it was.
+        FUZZ_CHECK(a == b || (prefix >= old->valueStart && a.size() - suffix <= old->valueEnd),
+                   input);
     } else {
         FUZZ_CHECK(prefix + suffix == a.size(), input);
     }
