@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "QtTranslations.h"
 #include "Random.h"
 #include "StartOptions.h"
@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(NOXARO_APP_ID));
     QApplication::setWindowIcon(makeWindowIcon());
 
-    QSettingsStore store(QSettingsStore::defaultFilePath());
+    IniStore store(IniStore::defaultFilePath());
     SystemClock clock;
     TimeMixedRandom random(clock, QRandomGenerator::system()->generate64());
     SystemBeeper beeper;

@@ -116,6 +116,11 @@ void Settings::resetCounts()
         m_store.write(Application, Section, key(count), DefaultCount);
 }
 
+bool Settings::isSaving() const
+{
+    return m_store.isSaving();
+}
+
 QString Settings::read(const QString &key, const QString &defaultText) const
 {
     return m_store.read(Application, Section, key, defaultText);

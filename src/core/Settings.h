@@ -47,6 +47,8 @@ public:
     void writeStrategie(int value);
     // Writes "0" to "gewonnene Spiele", "verlorene Spiele" and "Spiele insgesamt", in this order.
     void resetCounts();
+    // False while writes do not reach the store; the options panel tells the player.
+    bool isSaving() const;
 
 private:
     QString read(const QString &key, const QString &defaultText) const;

@@ -6,7 +6,7 @@
 #include <functional>
 
 // A per-user store of texts addressed by application name, section and key.
-// QSettingsStore keeps it in an INI file; MemoryStore keeps it in memory for tests and tools.
+// IniStore keeps it in an INI file; MemoryStore keeps it in memory for tests and tools.
 class SettingsStore
 {
 public:
@@ -22,4 +22,7 @@ public:
     virtual void update(const QString &application, const QString &section, const QString &key,
                         const QString &defaultText,
                         const std::function<QString(const QString &)> &change) = 0;
+    // False while what the program writes does not reach the store (the last write failed, or
+    // the store cannot be written at all), so that the player can be told.
+    virtual bool isSaving() const { return true; }
 };

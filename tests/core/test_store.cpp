@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "Settings.h"
+#include "StoreLock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,8 +12,19 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 
+#include <QElapsedTimer>
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,11 +44,50 @@ std::unique_ptr<QTemporaryDir> fastTemporaryDir()
 
 int runWorker(const QString &filePath, int increments)
 {
-    QSettingsStore store(filePath);
+    IniStore store(filePath);
     Settings settings(store);
-    for (int i = 0; i < increments; ++i)
+    for (int i = 0; i < increments; ++i) {
         settings.increment(Settings::Count::Played);
+        // One line per count that has landed, for the test that kills workers.
+        std::fputs("+\n", stdout);
+        std::fflush(stdout);
+    }
     return 0;
+}
+
+// Takes the store's lock, says so, and keeps it until killed.
+int holdLock(const QString &filePath)
+{
+    const StoreLock lock(filePath + QStringLiteral(".update.lock"), std::chrono::seconds(5));
+    std::fputs(lock.state() == StoreLock::State::Held ? "held\n" : "failed\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// A QSettings value as the store's one text (a hand-written "a, b" reads as a list).
+QString plainText(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString played(IniStore &store)
+{
+    return store.read("ZORVAN", "Noxaro 2", "Spiele insgesamt", "absent");
 }
 
 } // namespace
@@ -59,8 +110,20 @@ private slots:
     void missingFoldersAreCreated();
     void unusableFolderDoesNotHang();
     void defaultPathHonoursXdgConfigHome();
-    void everyWriteAdvancesModificationTime();
     void twoProcessesIncrementWithoutLoss();
+    void qsettingsFileReadsBack_data();
+    void qsettingsFileReadsBack();
+    void foreignLinesSurviveExactly();
+    void failedWriteKeepsTheFile_data();
+    void failedWriteKeepsTheFile();
+    void linkIsWrittenThrough();
+    void onlyRegularFiles_data();
+    void onlyRegularFiles();
+    void relativeXdgConfigHomeIsIgnored();
+    void staleLocksAreTakenOver_data();
+    void staleLocksAreTakenOver();
+    void stoppedHolderCostsOneBoundedWait();
+    void killedCopiesLoseNoOtherCount();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -75,7 +138,7 @@ void TestStore::init()
 
 void TestStore::readsDefaultWhenAbsent()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Strategie", "1"), QStringLiteral("1"));
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Strategie", ""), QString());
     QVERIFY2(!QFile::exists(iniPath()), "reading must not create the file");
@@ -111,16 +174,30 @@ void TestStore::roundTrip()
     QFETCH(QString, text);
 
     {
-        QSettingsStore writer(iniPath());
+        IniStore writer(iniPath());
         writer.write("ZORVAN", section, key, text);
     }
-    QSettingsStore reader(iniPath());
+    IniStore reader(iniPath());
+    QCOMPARE(reader.read("ZORVAN", section, key, "absent"), text);
+
+    // QSettings reads what we wrote, and we read what QSettings writes.
+    {
+        QSettings qt(iniPath(), QSettings::IniFormat);
+        qt.beginGroup(section);
+        QCOMPARE(plainText(qt.value(key)), text);
+    }
+    QFile::remove(iniPath());
+    {
+        QSettings qt(iniPath(), QSettings::IniFormat);
+        qt.beginGroup(section);
+        qt.setValue(key, text);
+    }
     QCOMPARE(reader.read("ZORVAN", section, key, "absent"), text);
 }
 
 void TestStore::writeReplacesAndOthersStay()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     store.write("ZORVAN", "Noxaro 2", "Strategie", "1");
     store.write("ZORVAN", "Noxaro 2", "Verzoegerung", "50");
     store.write("ZORVAN", "Noxaro 2", "Strategie", "0");
@@ -130,7 +207,7 @@ void TestStore::writeReplacesAndOthersStay()
 
 void TestStore::sectionsAreGroupsOfTheApplicationFile()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     store.write("ZORVAN", "Noxaro 2", "Strategie", "0");
     store.write("ZORVAN", "Other", "Strategie", "1");
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Strategie", "x"), QStringLiteral("0"));
@@ -144,7 +221,7 @@ void TestStore::sectionsAreGroupsOfTheApplicationFile()
 
 void TestStore::otherApplicationGetsItsOwnFile()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.filePath("ZORVAN"), iniPath());
     const QString otherPath = m_dir->filePath(QStringLiteral("Other.ini"));
     QCOMPARE(store.filePath("Other"), otherPath);
@@ -158,8 +235,8 @@ void TestStore::otherApplicationGetsItsOwnFile()
 
 void TestStore::secondStoreSeesWrites()
 {
-    QSettingsStore first(iniPath());
-    QSettingsStore second(iniPath());
+    IniStore first(iniPath());
+    IniStore second(iniPath());
     QCOMPARE(second.read("ZORVAN", "Noxaro 2", "Verzoegerung", "100"), QStringLiteral("100"));
     first.write("ZORVAN", "Noxaro 2", "Verzoegerung", "7");
     QCOMPARE(second.read("ZORVAN", "Noxaro 2", "Verzoegerung", "100"), QStringLiteral("7"));
@@ -167,7 +244,7 @@ void TestStore::secondStoreSeesWrites()
 
 void TestStore::updateReadsDefaultAndWritesChange()
 {
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QStringList seen;
     const auto append = [&seen](const QString &text) {
         seen << text;
@@ -187,7 +264,7 @@ void TestStore::handEditedListReadsAsText()
     file.write("[Noxaro%202]\ngewonnene%20Spiele=1,5\n");
     file.close();
 
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "gewonnene Spiele", "0"), QStringLiteral("1,5"));
     Settings settings(store);
     settings.increment(Settings::Count::Won);
@@ -197,7 +274,7 @@ void TestStore::handEditedListReadsAsText()
 void TestStore::missingFoldersAreCreated()
 {
     const QString path = m_dir->filePath(QStringLiteral("a/b/ZORVAN.ini"));
-    QSettingsStore store(path);
+    IniStore store(path);
     Settings(store).increment(Settings::Count::Lost);
     QVERIFY(QFile::exists(path));
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "verlorene Spiele", "0"), QStringLiteral("1"));
@@ -209,7 +286,7 @@ void TestStore::unusableFolderDoesNotHang()
     QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QSettingsStore store(m_dir->filePath(QStringLiteral("blocker/ZORVAN.ini")));
+    IniStore store(m_dir->filePath(QStringLiteral("blocker/ZORVAN.ini")));
 
     QDeadlineTimer deadline(5000);
     store.write("ZORVAN", "Noxaro 2", "Strategie", "0");
@@ -223,27 +300,10 @@ void TestStore::defaultPathHonoursXdgConfigHome()
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
-    const QString path = QSettingsStore::defaultFilePath();
+    const QString path = IniStore::defaultFilePath();
     qputenv("XDG_CONFIG_HOME", saved);
     QCOMPARE(path, m_dir->filePath(QStringLiteral("ZORVAN.ini")));
-    QCOMPARE(QSettingsStore(path).filePath(Settings::Application), path);
-}
-
-void TestStore::everyWriteAdvancesModificationTime()
-{
-    // Another process's QSettings trusts its cached copy while size and modification time (in
-    // milliseconds) are unchanged, and "10" to "19" all have one size.
-    QSettingsStore store(iniPath());
-    Settings settings(store);
-    store.write("ZORVAN", "Noxaro 2", "gewonnene Spiele", "9");
-    qint64 previous = QFileInfo(iniPath()).lastModified().toMSecsSinceEpoch();
-    for (int count = 10; count < 20; ++count) {
-        settings.increment(Settings::Count::Won);
-        const qint64 modified = QFileInfo(iniPath()).lastModified().toMSecsSinceEpoch();
-        QVERIFY2(modified > previous, qPrintable(QStringLiteral("writing %1").arg(count)));
-        previous = modified;
-    }
-    QCOMPARE(settings.countText(Settings::Count::Won), QStringLiteral("19"));
+    QCOMPARE(IniStore(path).filePath(Settings::Application), path);
 }
 
 void TestStore::twoProcessesIncrementWithoutLoss()
@@ -252,7 +312,7 @@ void TestStore::twoProcessesIncrementWithoutLoss()
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int i = 0; i < 2; ++i) {
         auto worker = std::make_unique<QProcess>();
-        worker->setProcessChannelMode(QProcess::ForwardedChannels);
+        worker->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         worker->start(QCoreApplication::applicationFilePath(),
                       {WorkerFlag, iniPath(), QString::number(PerWorker)});
         workers.push_back(std::move(worker));
@@ -262,9 +322,335 @@ void TestStore::twoProcessesIncrementWithoutLoss()
         QCOMPARE(worker->exitStatus(), QProcess::NormalExit);
         QCOMPARE(worker->exitCode(), 0);
     }
-    QSettingsStore store(iniPath());
+    IniStore store(iniPath());
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "Spiele insgesamt", "absent"),
              QString::number(2 * PerWorker));
+}
+
+void TestStore::qsettingsFileReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("as QSettings writes it")
+            << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
+                          "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
+    QTest::newRow("hand edited")
+            << QByteArray("; mine\n[Noxaro 2]\r\n  Spiele insgesamt = 12 \r\nStrategie=\"0\"\r\n"
+                          "Verzoegerung=4\\\n0\r\ngewonnene%20Spiele=3 ; three\r\n"
+                          "verlorene%20Spiele=2\r\n");
+    QTest::newRow("section twice, the last entry wins")
+            << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=1\nStrategie=1\n[x]\na=1\n"
+                          "[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
+                          "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
+    // Names are compared as they decode, not as they are spelled; near misses name nothing.
+    QTest::newRow("names spelled every way")
+            << QByteArray("[%4eoxaro%U0020%32]\nSpiele%20insgesamt=12\nStrategie=0\n"
+                          "[Noxaro%202]\nVerzoegerung=40\ngewonnene%20Spiele=3\n"
+                          "[Noxaro 2]\nverlorene%20Spiele=2\nnoxaro%202=96\n"
+                          "[Noxaro%2022]\nVerzoegerung=97\n"
+                          "[Noxaro]\n2\\Verzoegerung=98\n"
+                          "[Noxaro%202%2Fx]\nverlorene%20Spiele=99\n");
+}
+
+// A player's file reads the same through the store as through QSettings, and after a count
+// QSettings still reads every entry, the new count included.
+void TestStore::qsettingsFileReadsBack()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(writeBytes(iniPath(), file));
+    IniStore store(iniPath());
+    const QStringList keys{"Spiele insgesamt", "Strategie", "Verzoegerung", "gewonnene Spiele",
+                           "verlorene Spiele"};
+    const auto qtValues = [this, &keys] {
+        QSettings qt(iniPath(), QSettings::IniFormat);
+        qt.beginGroup("Noxaro 2");
+        QStringList values;
+        for (const QString &key : keys)
+            values << plainText(qt.value(key)).trimmed();
+        return values;
+    };
+    QStringList ours;
+    for (const QString &key : keys)
+        ours << store.read("ZORVAN", "Noxaro 2", key, "absent").trimmed();
+    // QSettings is asked only afterwards: it keeps a file it has read cached within a process
+    // while its size and time look unchanged.
+    QCOMPARE(ours, (QStringList{"12", "0", "40", "3", "2"}));
+
+    Settings(store).increment(Settings::Count::Played);
+    QCOMPARE(qtValues(), (QStringList{"13", "0", "40", "3", "2"}));
+}
+
+void TestStore::foreignLinesSurviveExactly()
+{
+    const QByteArray before = "; written by hand\n"
+                              "[Zebra]\nb=2\na=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQVariant)\n\n"
+                              "[Noxaro%202]\nStrategie=0\n# not a key\nVerzoegerung=40\n\n"
+                              "[Alpha]\nz=1\n";
+    QVERIFY(writeBytes(iniPath(), before));
+    IniStore store(iniPath());
+    Settings settings(store);
+    settings.increment(Settings::Count::Won);
+    settings.increment(Settings::Count::Won);
+    settings.writeVerzoegerung(7);
+    settings.increment(Settings::Count::Played);
+    const QByteArray after = "; written by hand\n"
+                             "[Zebra]\nb=2\na=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQVariant)\n\n"
+                             "[Noxaro%202]\nSpiele%20insgesamt=1\ngewonnene%20Spiele=2\n"
+                             "Strategie=0\n# not a key\nVerzoegerung=7\n\n"
+                             "[Alpha]\nz=1\n";
+    QCOMPARE(fileBytes(iniPath()), after);
+    QCOMPARE(QFileInfo(iniPath()).dir().entryList(QDir::Files), QStringList{"ZORVAN.ini"});
+
+    // A file that ends inside an open quote would swallow a section added at its end.
+    const QByteArray open = "[Other]\nx=\"open\n";
+    QVERIFY(writeBytes(iniPath(), open));
+    settings.increment(Settings::Count::Lost);
+    QCOMPARE(settings.countText(Settings::Count::Lost), QStringLiteral("1"));
+    QVERIFY(fileBytes(iniPath()).endsWith(open));
+}
+
+// Each way a new version of the file can fail to reach the disk, on a real file system.
+void TestStore::failedWriteKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("disk full (a small tmpfs)") << "tmpfs";
+    QTest::newRow("file size limit (EFBIG)") << "rlimit";
+}
+
+void TestStore::failedWriteKeepsTheFile()
+{
+    QFETCH(QString, how);
+    const QString folder = m_dir->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("ZORVAN.ini"));
+    const QByteArray before = "[Noxaro%202]\nSpiele%20insgesamt=5\nVerzoegerung=40\n\n[Other]\n"
+                              + QByteArray(19000, 'k') + "=1\n";
+    struct rlimit limit {};
+    bool mounted = false;
+    if (how == QLatin1String("tmpfs")) {
+        if (::mount("noxaro-test", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                    "size=128k") != 0)
+            QSKIP("mounting a tmpfs needs the superuser");
+        mounted = true;
+    }
+    const auto cleanUp = qScopeGuard([&] {
+        if (how == QLatin1String("rlimit"))
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    });
+    QVERIFY(writeBytes(path, before));
+    const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
+    if (mounted) {
+        struct statvfs space {};
+        QCOMPARE(::statvfs(QFile::encodeName(folder).constData(), &space), 0);
+        writeBytes(filler, QByteArray(qint64(space.f_bavail * space.f_frsize) - 8192, 'x'));
+    } else {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        struct rlimit small = limit;
+        small.rlim_cur = 8192;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+
+    IniStore store(path);
+    Settings settings(store);
+    QVERIFY(store.isSaving());
+    settings.increment(Settings::Count::Played);
+    QVERIFY(!store.isSaving());
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(QDir(folder).entryList({"ZORVAN.ini*"}, QDir::Files | QDir::Hidden),
+             QStringList{"ZORVAN.ini"});
+
+    if (mounted)
+        QFile::remove(filler);
+    else
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    settings.increment(Settings::Count::Played);
+    QVERIFY(store.isSaving());
+    QCOMPARE(played(store), QStringLiteral("6"));
+}
+
+void TestStore::linkIsWrittenThrough()
+{
+    // A link kept by a dotfiles manager: the link stays, its target gets the count.
+    const QString target = m_dir->filePath(QStringLiteral("dotfiles/ZORVAN.ini"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(writeBytes(target, "[Noxaro%202]\nSpiele%20insgesamt=5\n"));
+    QVERIFY(QFile::link(QStringLiteral("dotfiles/ZORVAN.ini"), iniPath()));
+    IniStore store(iniPath());
+    Settings(store).increment(Settings::Count::Played);
+    QVERIFY(QFileInfo(iniPath()).isSymLink());
+    QCOMPARE(fileBytes(target), QByteArray("[Noxaro%202]\nSpiele%20insgesamt=6\n"));
+    QVERIFY(store.isSaving());
+}
+
+void TestStore::onlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to a device") << "link to device";
+    QTest::newRow("link to itself") << "loop";
+}
+
+void TestStore::onlyRegularFiles()
+{
+    QFETCH(QString, what);
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    if (what == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    else if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(iniPath()));
+    else if (what == QLatin1String("link to fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(other).constData(), 0600) == 0
+                && QFile::link(other, iniPath()));
+    else if (what == QLatin1String("link to device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), iniPath()));
+    else
+        QVERIFY(QFile::link(QStringLiteral("ZORVAN.ini"), iniPath()));
+
+    QDeadlineTimer deadline(5000);
+    IniStore store(iniPath());
+    Settings settings(store);
+    QCOMPARE(settings.countText(Settings::Count::Played), QStringLiteral("0"));
+    settings.increment(Settings::Count::Played);
+    settings.writeStrategie(0);
+    QVERIFY(!deadline.hasExpired());
+    QVERIFY(!store.isSaving());
+    QCOMPARE(settings.strategie(), true);
+    // Nothing replaced the odd thing at the path, and nothing else was made beside it.
+    QFileInfo info(iniPath());
+    QVERIFY(what == QLatin1String("folder") ? info.isDir() : info.isSymLink() || !info.isFile());
+    QCOMPARE(QDir(m_dir->path()).entryList({"ZORVAN.ini.*"}, QDir::AllEntries | QDir::System),
+             QStringList());
+}
+
+void TestStore::relativeXdgConfigHomeIsIgnored()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const QString expected = QDir::homePath() + QStringLiteral("/.config/ZORVAN.ini");
+    for (const QByteArray &value : {QByteArray("relative/config"), QByteArray("./x"), QByteArray()}) {
+        qputenv("XDG_CONFIG_HOME", value);
+        QCOMPARE(IniStore::defaultFilePath(), expected);
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+void TestStore::staleLocksAreTakenOver_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("empty lock file") << "empty";
+    QTest::newRow("lock of a dead process") << "dead";
+    QTest::newRow("lock file nobody may read") << "unreadable";
+    QTest::newRow("folder in the lock's place") << "folder";
+}
+
+void TestStore::staleLocksAreTakenOver()
+{
+    QFETCH(QString, lock);
+    const QString lockPath = iniPath() + QStringLiteral(".update.lock");
+    if (lock == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lockPath));
+    } else {
+        QVERIFY(writeBytes(lockPath, lock == QLatin1String("empty") ? QByteArray()
+                                                                   : "999999\nnoxaro\nhost\n"));
+        if (lock == QLatin1String("unreadable"))
+            QFile::setPermissions(lockPath, QFile::Permissions());
+    }
+    IniStore store(iniPath());
+    Settings settings(store);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 5; ++i)
+        settings.increment(Settings::Count::Played);
+    // Far below one lock's bound: no increment waited for the stale lock.
+    QVERIFY2(clock.elapsed() < IniStore::LockBoundMs / 2, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(played(store), QStringLiteral("5"));
+    QCOMPARE(QFileInfo::exists(lockPath), lock == QLatin1String("folder"));
+}
+
+void TestStore::stoppedHolderCostsOneBoundedWait()
+{
+    IniStore store(iniPath());
+    Settings settings(store);
+    settings.increment(Settings::Count::Played);
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", iniPath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAll(), QByteArray("held\n"));
+    ::kill(pid_t(holder.processId()), SIGSTOP);
+    // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
+    const auto killHolder = qScopeGuard([&holder] {
+        if (holder.processId() > 0)
+            ::kill(pid_t(holder.processId()), SIGKILL);
+        holder.waitForFinished(10000);
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    settings.increment(Settings::Count::Played);
+    const qint64 first = clock.restart();
+    settings.increment(Settings::Count::Played);
+    settings.increment(Settings::Count::Played);
+    const qint64 next = clock.elapsed();
+    QVERIFY2(first >= IniStore::LockBoundMs - 50 && first < IniStore::LockBoundMs + 1000,
+             qPrintable(QString::number(first)));
+    QVERIFY2(next < 2 * IniStore::LockRetryMs + 1000, qPrintable(QString::number(next)));
+    QCOMPARE(played(store), QStringLiteral("4"));
+
+    // The holder gone, the lock is free at once.
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished(10000));
+    clock.restart();
+    settings.increment(Settings::Count::Played);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(played(store), QStringLiteral("5"));
+}
+
+// Four copies count at once while one after another is killed with SIGKILL, often in the
+// middle of a write: the file stays whole, and no count is lost but a killed copy's own.
+void TestStore::killedCopiesLoseNoOtherCount()
+{
+    constexpr int Copies = 4;
+    constexpr int Kills = 12;
+    std::vector<std::unique_ptr<QProcess>> copies(Copies);
+    qint64 landed = 0;
+    const auto start = [this](std::unique_ptr<QProcess> &copy) {
+        copy = std::make_unique<QProcess>();
+        copy->start(QCoreApplication::applicationFilePath(), {WorkerFlag, iniPath(), "1000"});
+        QVERIFY(copy->waitForStarted(10000));
+    };
+    const auto collect = [&landed](QProcess &copy) { landed += copy.readAllStandardOutput().count('+'); };
+    for (auto &copy : copies)
+        start(copy);
+    for (int kill = 0; kill < Kills; ++kill) {
+        QProcess &victim = *copies[std::size_t(kill % Copies)];
+        // Let it count a little, then kill it wherever it is.
+        victim.waitForReadyRead(2000);
+        QTest::qSleep(3 + kill % 5);
+        if (victim.processId() > 0)
+            ::kill(pid_t(victim.processId()), SIGKILL);
+        QVERIFY(victim.waitForFinished(10000));
+        collect(victim);
+        const QByteArray file = fileBytes(iniPath());
+        QVERIFY2(file.startsWith("[Noxaro%202]\nSpiele%20insgesamt=") && file.endsWith("\n")
+                         && file.count('\n') == 2,
+                 file.constData());
+        start(copies[std::size_t(kill % Copies)]);
+    }
+    for (auto &copy : copies) {
+        QVERIFY2(copy->waitForFinished(60000), "a copy did not finish");
+        QCOMPARE(copy->exitCode(), 0);
+        collect(*copy);
+    }
+    IniStore store(iniPath());
+    const qint64 count = played(store).toLongLong();
+    QVERIFY2(count >= landed && count <= landed + Kills,
+             qPrintable(QStringLiteral("%1 counted, %2 landed").arg(count).arg(landed)));
+    // The next locked write clears what the killed copies left; no lock file stays either.
+    Settings(store).increment(Settings::Count::Played);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZORVAN.ini"});
 }
 
 int main(int argc, char *argv[])
@@ -273,6 +659,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments.at(1) == WorkerFlag)
         return runWorker(arguments.at(2), arguments.at(3).toInt());
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--hold-lock"))
+        return holdLock(arguments.at(2));
     TestStore test;
     return QTest::qExec(&test, argc, argv);
 }

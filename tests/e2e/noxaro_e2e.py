@@ -319,7 +319,8 @@ def run(binary, shots):
         time.sleep(1.0)
         check(session.read_board() == board, "closing the options panel did not restore the board")
         store = read_store(session.config)
-        check(store.get("Strategie") == "1" and store.get("Verzoegerung") == "100",
+        # Nothing was changed in the panel, so closing it writes no option.
+        check("Strategie" not in store and "Verzoegerung" not in store,
               f"closing the options panel stored {store}")
 
         # About panel: the logo's red X and blue O and the white texts.

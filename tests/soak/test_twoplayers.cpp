@@ -1,14 +1,34 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "Settings.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
 #include <memory>
+
+namespace {
+
+// This test is about how two copies' increments interleave, so the store lives on a RAM disk
+// when there is one: a disk whose flush stalls beyond the lock's bound on a busy machine makes
+// a copy give up the lock and may lose a count by design, which the store's own tests cover.
+std::unique_ptr<QTemporaryDir> ramTemporaryDir()
+{
+    const QFileInfo ramDisk(QStringLiteral("/dev/shm"));
+    if (ramDisk.isDir() && ramDisk.isWritable()) {
+        auto folder = std::make_unique<QTemporaryDir>(
+                QStringLiteral("/dev/shm/noxaro-twoplayers-XXXXXX"));
+        if (folder->isValid())
+            return folder;
+    }
+    return std::make_unique<QTemporaryDir>();
+}
+
+} // namespace
 
 // Two copies of the program play at the same time on one settings file: no count may be lost.
 class TestTwoPlayers : public QObject
@@ -33,12 +53,12 @@ void TestTwoPlayers::noCountIsLost()
     QFETCH(int, games);
     QFETCH(bool, storeExists);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("config/ZORVAN.ini"));
+    const auto folder = ramTemporaryDir();
+    QVERIFY(folder->isValid());
+    const QString path = folder->filePath(QStringLiteral("config/ZORVAN.ini"));
     std::array<double, 3> stored{};
     if (storeExists) {
-        QSettingsStore store(path);
+        IniStore store(path);
         Settings settings(store);
         for (int i = 0; i < 5; ++i)
             settings.increment(Settings::Count::Played);
@@ -50,15 +70,16 @@ void TestTwoPlayers::noCountIsLost()
     std::array<std::unique_ptr<QProcess>, 2> players;
     for (std::size_t i = 0; i < players.size(); ++i) {
         players[i] = std::make_unique<QProcess>();
-        players[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         players[i]->start(QStringLiteral(NOXARO_TWOPLAYERS),
                           {path, QString::number(games), QString::number(1000 + i)});
     }
     std::array<int, 3> outcomes{}; // won, lost, drawn by both together
+    QByteArray errors; // what the players said on stderr, shown when a count is off
     for (auto &player : players) {
         QVERIFY2(player->waitForFinished(300000), "a player did not finish");
-        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(player->exitCode(), 0);
+        errors += player->readAllStandardError();
+        QVERIFY2(player->exitStatus() == QProcess::NormalExit && player->exitCode() == 0,
+                 errors.constData());
         const QList<QByteArray> numbers = player->readAllStandardOutput().trimmed().split(' ');
         QCOMPARE(numbers.size(), 3);
         int total = 0;
@@ -69,11 +90,14 @@ void TestTwoPlayers::noCountIsLost()
         QCOMPARE(total, games);
     }
 
-    QSettingsStore store(path);
+    IniStore store(path);
     const Settings settings(store);
     const double won = settings.countValue(Settings::Count::Won);
     const double lost = settings.countValue(Settings::Count::Lost);
     const double played = settings.countValue(Settings::Count::Played);
+    // The store's own lines (a lock given up, a failed write) explain a lost count: say them
+    // first; the toolkit's warnings may stand around them.
+    QVERIFY2(!errors.startsWith("noxaro: ") && !errors.contains("\nnoxaro: "), errors.constData());
     QCOMPARE(played, stored[2] + 2 * games);
     QCOMPARE(won, stored[0] + outcomes[0]);
     QCOMPARE(lost, stored[1] + outcomes[1]);

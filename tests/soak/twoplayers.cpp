@@ -4,7 +4,7 @@
 // offscreen, playing whole games through clicks. Prints "won lost drawn" of its own games.
 #include "Button.h"
 #include "CountingBeeper.h"
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "SeededRandom.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QSettingsStore store(arguments.at(1));
+    IniStore store(arguments.at(1));
     SeededRandom random(seed);
     SeededRandom choices(seed + 1);
     CountingBeeper beeper;

@@ -4,28 +4,95 @@
 #include "Check.h"
 #include "CountingBeeper.h"
 #include "Optionen.h"
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "SeededRandom.h"
+#include "StoreLock.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 
 namespace {
 
-enum class Fault { RandomBytes, Truncated, UnreadableFile, UnwritableFolder, FolderInPlace, OddText };
+enum class Fault {
+    RandomBytes, Truncated, UnreadableFile, UnwritableFolder, FolderInPlace, OddText,
+    FullDisk, FileSizeLimit, Fifo, EmptyLock, FolderAsLock, LockInUnwritableFolder, StoppedHolder,
+};
+
+// With this first argument the executable holds the store's lock until it is killed.
+const QString HoldLockFlag = QStringLiteral("--hold-lock");
+
+int holdLock(const QString &storePath)
+{
+    const StoreLock lock(storePath + QStringLiteral(".update.lock"), std::chrono::seconds(5));
+    if (lock.state() != StoreLock::State::Held)
+        return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// Collects what the code under test writes to stderr, on the real file descriptor.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        if (m_file.open())
+            ::dup2(m_file.handle(), 2);
+    }
+    ~StderrCapture() { restore(); }
+    // The lines written so far; ends the capture.
+    QStringList lines()
+    {
+        restore();
+        m_file.seek(0);
+        const QString text = QString::fromLocal8Bit(m_file.readAll());
+        std::fputs(text.toLocal8Bit().constData(), stderr); // still visible in the test log
+        return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 using Tally = std::array<int, 3>; // won, lost, played
 
@@ -88,6 +155,10 @@ public:
     }
     ~BrokenStore()
     {
+        stopHolder();
+        restoreFileSizeLimit();
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
         if (m_immutable)
             setImmutable(m_folder, false);
         QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -117,9 +188,41 @@ public:
             return makeFolderUnwritable();
         case Fault::FolderInPlace:
             return QDir().mkpath(path()) ? QString() : QStringLiteral("cannot make the folder");
+        case Fault::FullDisk:
+            return fillDisk();
+        case Fault::FileSizeLimit:
+            if (!writeFile(path(), content))
+                return QStringLiteral("cannot write the file");
+            // Any write beyond the limit fails with EFBIG, for the superuser as well.
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::getrlimit(RLIMIT_FSIZE, &m_fileSizeLimit);
+            m_limited = true;
+            {
+                struct rlimit small = m_fileSizeLimit;
+                small.rlim_cur = rlim_t(content.size() / 2);
+                ::setrlimit(RLIMIT_FSIZE, &small);
+            }
+            return {};
+        case Fault::Fifo:
+            return ::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0
+                           ? QString() : QStringLiteral("cannot make a FIFO");
+        case Fault::EmptyLock:
+            return writeFile(path(), content) && writeFile(lockPath(), {})
+                           ? QString() : QStringLiteral("cannot write the files");
+        case Fault::FolderAsLock:
+            return writeFile(path(), content) && QDir().mkpath(lockPath())
+                           ? QString() : QStringLiteral("cannot make the folder");
+        case Fault::LockInUnwritableFolder:
+            if (!writeFile(lockPath(), "12345\nnoxaro\nsomewhere\n"))
+                return QStringLiteral("cannot write the lock");
+            return makeFolderUnwritable();
+        case Fault::StoppedHolder:
+            return stopAHolder(content);
         }
         return QStringLiteral("unknown fault");
     }
+
+    QString lockPath() const { return path() + QStringLiteral(".update.lock"); }
 
     // Takes the fault away again: the file readable with its old content, the folder writable,
     // no folder where the file belongs.
@@ -138,12 +241,79 @@ public:
         case Fault::FolderInPlace:
             QDir(path()).removeRecursively();
             break;
+        case Fault::FullDisk:
+            QFile::remove(QDir(m_folder).filePath(QStringLiteral("filler")));
+            break;
+        case Fault::FileSizeLimit:
+            restoreFileSizeLimit();
+            break;
+        case Fault::Fifo:
+            QFile::remove(path());
+            break;
+        case Fault::LockInUnwritableFolder:
+            mend(Fault::UnwritableFolder);
+            break;
+        case Fault::StoppedHolder:
+            stopHolder();
+            break;
         default:
             break;
         }
     }
 
 private:
+    // A small RAM disk as the folder, nearly full: less free space than the file has.
+    QString fillDisk()
+    {
+        const QByteArray folder = QFile::encodeName(m_folder);
+        if (::mount("noxaro-test", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    "size=128k,mode=0700") != 0)
+            return QStringLiteral("cannot mount a small tmpfs here (needs the superuser)");
+        m_mounted = true;
+        if (!writeFile(path(), m_content))
+            return QStringLiteral("cannot write the file");
+        struct statvfs space {};
+        ::statvfs(folder.constData(), &space);
+        const qint64 free = qint64(space.f_bavail) * qint64(space.f_frsize);
+        const qint64 leave = m_content.size() / 2;
+        if (free > leave
+            && !writeFile(QDir(m_folder).filePath(QStringLiteral("filler")),
+                          QByteArray(free - leave, 'x')))
+            return {}; // a partly written filler fills the disk just as well
+        return {};
+    }
+
+    QString stopAHolder(const QByteArray &content)
+    {
+        if (!writeFile(path(), content))
+            return QStringLiteral("cannot write the file");
+        m_holder = std::make_unique<QProcess>();
+        m_holder->start(QCoreApplication::applicationFilePath(), {HoldLockFlag, path()});
+        if (!m_holder->waitForReadyRead(10000) || !m_holder->readAll().startsWith("held")
+            || m_holder->processId() <= 0)
+            return QStringLiteral("the lock holder did not start");
+        ::kill(pid_t(m_holder->processId()), SIGSTOP);
+        return {};
+    }
+
+    void stopHolder()
+    {
+        if (!m_holder)
+            return;
+        // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
+        if (m_holder->processId() > 0)
+            ::kill(pid_t(m_holder->processId()), SIGKILL);
+        m_holder->waitForFinished(10000);
+        m_holder.reset();
+    }
+
+    void restoreFileSizeLimit()
+    {
+        if (m_limited)
+            ::setrlimit(RLIMIT_FSIZE, &m_fileSizeLimit);
+        m_limited = false;
+    }
+
     QString makeUnreadable()
     {
         if (!writeFile(path(), m_content))
@@ -164,7 +334,7 @@ private:
 
     QString makeFolderUnwritable()
     {
-        if (!writeFile(path(), m_content))
+        if (!m_content.isEmpty() && !writeFile(path(), m_content))
             return QStringLiteral("cannot write the file");
         QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
         if (!canCreateIn(m_folder))
@@ -184,6 +354,10 @@ private:
     QString m_how;
     bool m_immutable = false;
     bool m_linkToItself = false;
+    bool m_mounted = false;
+    bool m_limited = false;
+    struct rlimit m_fileSizeLimit {};
+    std::unique_ptr<QProcess> m_holder;
 };
 
 QByteArray randomBytes(int size)
@@ -193,6 +367,15 @@ QByteArray randomBytes(int size)
     for (int i = 0; i < size; ++i)
         bytes.append(char(random.bits()));
     return bytes;
+}
+
+// A variant nested far deeper than any stack: QSettings would decode it while reading the file.
+QByteArray nestedVariant()
+{
+    QByteArray value;
+    for (int i = 0; i < 20000; ++i)
+        value += "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\bQVariant";
+    return value + QByteArray(20000, ')');
 }
 
 const QByteArray ValidStore = "[Noxaro%202]\n"
@@ -207,8 +390,9 @@ const QByteArray ValidStore = "[Noxaro%202]\n"
 Q_DECLARE_METATYPE(Fault)
 
 // The real window over a broken settings store: it starts, plays whole games through clicks
-// and shows the statistics in the options panel, whatever the store does; counts that cannot be
-// written are lost, and once the store is mended later counts land again.
+// without freezing and shows the statistics in the options panel, whatever the store does.
+// Counts that cannot be written are lost, the panel says so, and the file stays as it was;
+// once the store is mended, later counts land again.
 class TestStoreFaults : public QObject
 {
     Q_OBJECT
@@ -216,6 +400,7 @@ class TestStoreFaults : public QObject
 private slots:
     void brokenStore_data();
     void brokenStore();
+    void twoCopiesKeepEachOthersOptions();
 };
 
 void TestStoreFaults::brokenStore_data()
@@ -227,32 +412,68 @@ void TestStoreFaults::brokenStore_data()
     // The counts that increments start from: a text that is no number counts as 0, a
     // fraction is dropped.
     QTest::addColumn<QList<int>>("base");
-    // Whether counts land while the store is broken.
+    // Whether counts land while the store is broken; if not, the file must stay byte for byte
+    // and the panel shows that nothing is saved.
     QTest::addColumn<bool>("lands");
     // The counts the store holds once it is mended; empty where counting simply goes on.
     QTest::addColumn<QList<int>>("restored");
+    // The longest the two games may take: no wait for a lock, or one bounded wait.
+    QTest::addColumn<int>("maxMs");
 
     const QStringList zero = statisticsLines({0, 0, 0});
+    const QStringList valid = statisticsLines({4, 1, 6});
+    const QList<int> validCounts{4, 1, 6};
+    // Without a lock to wait for, two games are far quicker than one lock's bound.
+    const int quick = IniStore::LockBoundMs - 200;
     QTest::newRow("file of random bytes")
             << Fault::RandomBytes << randomBytes(4096) << zero << QList<int>{0, 0, 0} << true
-            << QList<int>{};
+            << QList<int>{} << quick;
     QByteArray truncated = ValidStore;
     truncated.chop(8); // in the middle of "Spiele insgesamt=6"
     QTest::newRow("truncated file")
             << Fault::Truncated << truncated << statisticsLines({4, 1, 0})
-            << QList<int>{4, 1, 0} << true << QList<int>{};
-    // For the superuser a link to itself, which the first write replaces (see brokenStore).
+            << QList<int>{4, 1, 0} << true << QList<int>{} << quick;
+    // For the superuser a link to itself, which is no regular file.
     QTest::newRow("file that cannot be read")
             << Fault::UnreadableFile << ValidStore << zero << QList<int>{0, 0, 0} << false
-            << QList<int>{4, 1, 6};
-    // The toolkit's settings keep what they could not write in memory while the file has
-    // content, and write it with the first write that succeeds.
+            << validCounts << quick;
     QTest::newRow("folder that cannot be written")
-            << Fault::UnwritableFolder << ValidStore << statisticsLines({4, 1, 6})
-            << QList<int>{4, 1, 6} << true << QList<int>{};
+            << Fault::UnwritableFolder << ValidStore << valid << validCounts << false
+            << validCounts << quick;
     QTest::newRow("folder where the file belongs")
             << Fault::FolderInPlace << QByteArray() << zero << QList<int>{0, 0, 0} << false
-            << QList<int>{0, 0, 0};
+            << QList<int>{0, 0, 0} << quick;
+    QTest::newRow("FIFO where the file belongs")
+            << Fault::Fifo << QByteArray() << zero << QList<int>{0, 0, 0} << false
+            << QList<int>{0, 0, 0} << quick;
+    // A file of about 19 KB with less free space than that: the new version cannot be written.
+    const QByteArray big = ValidStore + "\n[Anderes Spiel]\n" + QByteArray(19000, 'a') + "=1\n";
+    QTest::newRow("nearly full disk")
+            << Fault::FullDisk << big << valid << validCounts << false << validCounts << quick;
+    QTest::newRow("file size limit")
+            << Fault::FileSizeLimit << big << valid << validCounts << false << validCounts
+            << quick;
+    QTest::newRow("nested variant in our section")
+            << Fault::OddText
+            << "[Noxaro%202]\ngewonnene%20Spiele=" + nestedVariant() + "\nverlorene%20Spiele=1\n"
+            << statisticsLines({0, 1, 0}) << QList<int>{0, 1, 0} << true << QList<int>{}
+            << quick;
+    QTest::newRow("nested variant in another section")
+            << Fault::OddText << "[Anderes%20Spiel]\nx=" + nestedVariant() + "\n\n" + ValidStore
+            << valid << validCounts << true << QList<int>{} << quick;
+    QTest::newRow("empty lock file")
+            << Fault::EmptyLock << ValidStore << valid << validCounts << true << QList<int>{}
+            << quick;
+    QTest::newRow("folder where the lock belongs")
+            << Fault::FolderAsLock << ValidStore << valid << validCounts << true << QList<int>{}
+            << quick;
+    QTest::newRow("stale lock in a folder that cannot be written")
+            << Fault::LockInUnwritableFolder << ValidStore << valid << validCounts << false
+            << validCounts << quick;
+    // The first write waits out the bound, the later ones only briefly.
+    QTest::newRow("lock holder stopped")
+            << Fault::StoppedHolder << ValidStore << valid << validCounts << true
+            << QList<int>{} << IniStore::LockBoundMs + 10 * IniStore::LockRetryMs + 1000;
     QTest::newRow("odd numbers")
             << Fault::OddText
             << QByteArray("[Noxaro%202]\nStrategie=banana\nVerzoegerung=12.5\n"
@@ -261,20 +482,20 @@ void TestStoreFaults::brokenStore_data()
             << QStringList{QStringLiteral("-3 Spiele gewonnen"),
                            QStringLiteral("2.5 Spiele verloren"),
                            QStringLiteral(" 7  Spiele insgesamt")}
-            << QList<int>{-3, 2, 7} << true << QList<int>{};
+            << QList<int>{-3, 2, 7} << true << QList<int>{} << quick;
     QTest::newRow("texts that are no numbers")
             << Fault::OddText
             << "[Noxaro%202]\nStrategie=\ngewonnene%20Spiele=zw\xc3\xb6lf\n"
                "verlorene%20Spiele=a,b\nSpiele%20insgesamt=\xd9\xa1\xd9\xa2\nVerzoegerung="
                        + QByteArray(100000, '9') + "\n"
-            << zero << QList<int>{0, 0, 0} << true << QList<int>{};
+            << zero << QList<int>{0, 0, 0} << true << QList<int>{} << quick;
     QTest::newRow("numbers beyond any count")
             << Fault::OddText
             << QByteArray("[Noxaro%202]\ngewonnene%20Spiele=1e999\nverlorene%20Spiele=")
                        + QByteArray(400, '9') + "\nSpiele%20insgesamt=-0\n"
             << QStringList{QStringLiteral("0 Spiele gewonnen"), QStringLiteral("0 Spiele verloren"),
                            QStringLiteral("-0 Spiele insgesamt")}
-            << QList<int>{0, 0, 0} << true << QList<int>{};
+            << QList<int>{0, 0, 0} << true << QList<int>{} << quick;
 }
 
 void TestStoreFaults::brokenStore()
@@ -285,6 +506,7 @@ void TestStoreFaults::brokenStore()
     QFETCH(QList<int>, base);
     QFETCH(bool, lands);
     QFETCH(QList<int>, restored);
+    QFETCH(int, maxMs);
 
     BrokenStore broken;
     const QString unmade = broken.breakIt(fault, content);
@@ -292,10 +514,16 @@ void TestStoreFaults::brokenStore()
         QSKIP(qPrintable(unmade));
     if (!broken.how().isEmpty())
         qInfo("the fault is %s", qPrintable(broken.how()));
-    if (broken.isLinkToItself())
-        lands = true;
+    const auto onDisk = [&broken] {
+        if (!QFileInfo(broken.path()).isFile())
+            return QByteArray("<no file>");
+        QFile file(broken.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    };
+    const QByteArray before = onDisk();
+    StderrCapture complaints;
 
-    QSettingsStore store(broken.path());
+    IniStore store(broken.path());
     SeededRandom random(7);
     SeededRandom choices(11);
     CountingBeeper beeper;
@@ -311,6 +539,9 @@ void TestStoreFaults::brokenStore()
         QVERIFY2(delay.match(optionen->txtVerzoegerung()->text()).hasMatch(),
                  qPrintable(when + QStringLiteral(": the delay field holds ")
                             + optionen->txtVerzoegerung()->text()));
+    };
+    const auto notSavedShown = [&window] {
+        return !window.optionen()->lblNichtGespeichert()->isHidden();
     };
 
     QCOMPARE(driver.statistics(), shown);
@@ -339,12 +570,31 @@ void TestStoreFaults::brokenStore()
         }
     };
 
+    QElapsedTimer clock;
+    clock.start();
     play({Marks::X, Marks::O}, lands);
+    const qint64 took = clock.elapsed();
     if (QTest::currentTestFailed())
         return;
+    QVERIFY2(took <= maxMs, qPrintable(QStringLiteral("two games took %1 ms").arg(took)));
     QCOMPARE(driver.statistics(), lines);
     checkPanel(QStringLiteral("after two games"));
+    // Nothing saved: the panel says so, and the file is exactly as it was.
+    QCOMPARE(notSavedShown(), !lands);
+    if (!lands)
+        QCOMPARE(onDisk(), before);
     driver.click(window.btnOptionen());
+
+    // One line on stderr for each kind of failure, however many writes failed.
+    const QStringList said = complaints.lines();
+    QStringList unique = said;
+    unique.removeDuplicates();
+    QCOMPARE(said, unique);
+    if (!lands)
+        QVERIFY(!said.isEmpty());
+    const bool lockTrouble = fault == Fault::FolderAsLock || fault == Fault::StoppedHolder;
+    if (lands && !lockTrouble)
+        QCOMPARE(said, QStringList());
 
     broken.mend(fault);
     if (!restored.isEmpty()) {
@@ -356,15 +606,57 @@ void TestStoreFaults::brokenStore()
         return;
     QCOMPARE(driver.statistics(), lines);
     checkPanel(QStringLiteral("after mending"));
+    QVERIFY(!notSavedShown());
 
-    // On disk, not only in the memory of this process.
-    QFile file(broken.path());
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    // On disk, not only in the memory of this process, and no temporary file left over.
     static const QRegularExpression played(QStringLiteral("^Spiele%20insgesamt=(.*)$"),
                                            QRegularExpression::MultilineOption);
-    QCOMPARE(played.match(QString::fromUtf8(file.readAll())).captured(1),
-             QString::number(counts[2]));
+    QCOMPARE(played.match(QString::fromUtf8(onDisk())).captured(1), QString::number(counts[2]));
+    const QStringList leftovers = QFileInfo(broken.path()).dir().entryList(
+            {QStringLiteral("ZORVAN.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QCOMPARE(leftovers, fault == Fault::FolderAsLock ? QStringList{"ZORVAN.ini.update.lock"}
+                                                     : QStringList());
 }
 
-QTEST_MAIN(TestStoreFaults)
+// Copy B chooses "Zufall" and closes its panel; copy A, which read "Strategie" long before,
+// then clicks btnInfo: the file keeps B's choice, and A plays at random from then on.
+void TestStoreFaults::twoCopiesKeepEachOthersOptions()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ZORVAN.ini"));
+    IniStore storeA(path);
+    IniStore storeB(path);
+    SeededRandom random(3);
+    CountingBeeper beeper;
+    WindowDriver a(storeA, random, beeper);
+    WindowDriver b(storeB, random, beeper);
+    a.finishFade();
+    b.finishFade();
+    a.statistics(); // A's panel has read the options
+    a.click(a.window().btnOptionen());
+
+    b.statistics();
+    Optionen *optionenB = b.window().optionen();
+    b.click(optionenB->chkSpielmodus(0));
+    QCOMPARE(optionenB->chkSpielmodus(1)->Value(), 0);
+    b.click(b.window().btnOptionen());
+    QCOMPARE(storeB.read("ZORVAN", "Noxaro 2", "Strategie", "absent"), QStringLiteral("0"));
+
+    a.click(a.window().btnInfo());
+    QCOMPARE(storeA.read("ZORVAN", "Noxaro 2", "Strategie", "absent"), QStringLiteral("0"));
+    QCOMPARE(storeA.read("ZORVAN", "Noxaro 2", "Verzoegerung", "absent"), QStringLiteral("absent"));
+    a.statistics();
+    QCOMPARE(a.window().optionen()->chkSpielmodus(0)->Value(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == HoldLockFlag)
+        return holdLock(QString::fromLocal8Bit(argv[2]));
+    QApplication app(argc, argv);
+    TestStoreFaults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_storefaults.moc"

@@ -9,7 +9,7 @@
 #include "CountingBeeper.h"
 #include "Feld.h"
 #include "Optionen.h"
-#include "QSettingsStore.h"
+#include "IniStore.h"
 #include "SeededRandom.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     if (!folder.isValid())
         return 2;
 
-    QSettingsStore store(folder.filePath(QStringLiteral("ZORVAN.ini")));
+    IniStore store(folder.filePath(QStringLiteral("ZORVAN.ini")));
     SeededRandom random(3);
     SeededRandom choices(4);
     CountingBeeper beeper;

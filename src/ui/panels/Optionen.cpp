@@ -102,6 +102,13 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
     m_txtVerzoegerung->installEventFilter(this);
     connect(m_txtVerzoegerung, &QLineEdit::textChanged, this, &Optionen::txtVerzoegerung_Change);
 
+    // Below the statistics, in the panel's style; shown only while nothing reaches the store.
+    m_lblNichtGespeichert = new QLabel(QStringLiteral("Statistik wird nicht gespeichert"), this);
+    m_lblNichtGespeichert->setObjectName(QStringLiteral("lblNichtGespeichert"));
+    m_lblNichtGespeichert->setFont(PanelStyle::sans(FontSize));
+    m_lblNichtGespeichert->setGeometry(Twips::rect(300, 2865, 2700, 195));
+    m_lblNichtGespeichert->hide();
+
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     connect(m_timer1, &QTimer::timeout, this, &Optionen::Timer1_Timer);
 
@@ -134,12 +141,21 @@ void Optionen::StartEffect()
 
 void Optionen::saveSettings()
 {
-    m_settings.writeVerzoegerung(delayValue());
-    m_settings.writeStrategie(m_chkSpielmodus[1]->Value());
+    const qint64 delay = delayValue();
+    if (delay != m_readDelay) {
+        m_settings.writeVerzoegerung(delay);
+        m_readDelay = delay;
+    }
+    const int strategie = m_chkSpielmodus[1]->Value();
+    if (strategie != m_readStrategie) {
+        m_settings.writeStrategie(strategie);
+        m_readStrategie = strategie;
+    }
     if (m_chkStatistikLoeschen->Value() != 0) {
         m_settings.resetCounts();
         m_chkStatistikLoeschen->setValue(0);
     }
+    m_lblNichtGespeichert->setVisible(!m_settings.isSaving());
 }
 
 void Optionen::Timer1_Timer()
@@ -182,12 +198,14 @@ void Optionen::initialisePanel()
 {
     SetPanelColor(Black);
     m_txtVerzoegerung->setText(LimitDelayText(m_settings.verzoegerungText()));
+    m_readDelay = delayValue();
 
     // The boxes show the mode exactly as the game reads it, so that exactly one is checked and
     // it is the one the game plays, whatever the store holds.
     const int strategie = m_settings.strategie() ? 1 : 0;
     m_chkSpielmodus[1]->setValue(strategie);
     m_chkSpielmodus[0]->setValue(1 - strategie);
+    m_readStrategie = strategie;
 
     struct Line {
         Settings::Count count;
@@ -205,6 +223,7 @@ void Optionen::initialisePanel()
         m_label[4 + i]->setText(m_settings.countText(line.count) + games
                                 + QLatin1String(line.word));
     }
+    m_lblNichtGespeichert->setVisible(!m_settings.isSaving());
 }
 
 void Optionen::SetPanelColor(quint32 colour)
@@ -216,6 +235,7 @@ void Optionen::SetPanelColor(quint32 colour)
     setColour(m_txtVerzoegerung, QPalette::Base, colour);
     for (QLabel *label : m_label)
         setColour(label, QPalette::WindowText, colour);
+    setColour(m_lblNichtGespeichert, QPalette::WindowText, colour);
 }
 
 qint64 Optionen::delayValue() const

@@ -38,6 +38,8 @@ public:
     Check *chkSpielmodus(int Index) const { return m_chkSpielmodus.at(Index); }
     Check *chkStatistikLoeschen() const { return m_chkStatistikLoeschen; }
     QLineEdit *txtVerzoegerung() const { return m_txtVerzoegerung; }
+    // "Statistik wird nicht gespeichert", shown while writes to the store fail.
+    QLabel *lblNichtGespeichert() const { return m_lblNichtGespeichert; }
     QTimer *Timer1() const { return m_timer1; }
     qint16 FadeLevel() const { return m_fadeLevel; }
     qint16 FadeStep() const { return m_fadeStep; }
@@ -56,7 +58,12 @@ private:
     std::array<Check *, 2> m_chkSpielmodus{};
     Check *m_chkStatistikLoeschen = nullptr;
     QLineEdit *m_txtVerzoegerung = nullptr;
+    QLabel *m_lblNichtGespeichert = nullptr;
     QTimer *m_timer1 = nullptr;
+    // The options as this panel last read or wrote them: saveSettings() writes only what the
+    // player changed since, so that it never undoes what another copy of the game stored.
+    qint64 m_readDelay = 0;
+    int m_readStrategie = 1;
     qint16 m_fadeLevel = 0;
     qint16 m_fadeStep = 0;
 };

@@ -7,6 +7,7 @@
 #include "Twips.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -96,6 +97,7 @@ private slots:
     void fadeLevels();
     void startEffectDuringFadeBeginsAgain();
     void rendersFadedIn();
+    void notSavedLineFitsBelowTheStatistics();
 };
 
 void TestOptionen::initialisesFromTheStore_data()
@@ -273,7 +275,9 @@ void TestOptionen::delayFieldFiltersTypedInput()
     QCOMPARE(field->text(), text);
     QCOMPARE(field->cursorPosition(), caretAfter);
     panel.saveSettings();
-    QCOMPARE(f.store.value(Settings::KeyVerzoegerung), saved);
+    // A delay equal to the one the panel read ("100") is not the player's change: not written.
+    QCOMPARE(f.store.value(Settings::KeyVerzoegerung),
+             saved == QLatin1String("100") ? QStringLiteral("<absent>") : saved);
 }
 
 void TestOptionen::delayFieldSelectsAllOnFocus()
@@ -346,7 +350,8 @@ void TestOptionen::modeClickNormalisesAStrayValue()
 
 void TestOptionen::saveWritesDelayAndMode()
 {
-    // Saving without the panel ever shown stores what it read, in order: delay, then mode.
+    // Saving without the panel ever shown writes nothing: the player changed nothing, and what
+    // another copy of the game stored meanwhile must stay.
     Fixture f;
     f.store.put(Settings::KeyVerzoegerung, "250");
     f.store.put(KeyWon, "4");
@@ -354,9 +359,9 @@ void TestOptionen::saveWritesDelayAndMode()
 
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
-    QCOMPARE(f.store.value(Settings::KeyVerzoegerung), "100");
-    QCOMPARE(f.store.value(Settings::KeyStrategie), "1");
+    QCOMPARE(f.store.takeWrittenKeys(), QStringList{});
+    QCOMPARE(f.store.value(Settings::KeyVerzoegerung), "250");
+    QCOMPARE(f.store.value(Settings::KeyStrategie), "<absent>");
     QCOMPARE(f.store.value(KeyWon), "4");
 }
 
@@ -374,8 +379,7 @@ void TestOptionen::resetBoxClearsTheCounts()
     QCOMPARE(f.store.takeWrittenKeys(), QStringList{}); // nothing is stored while the panel is shown
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie,
-                                                KeyWon, KeyLost, KeyPlayed}));
+    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{KeyWon, KeyLost, KeyPlayed}));
     QCOMPARE(f.store.value(KeyWon), "0");
     QCOMPARE(f.store.value(KeyLost), "0");
     QCOMPARE(f.store.value(KeyPlayed), "0");
@@ -406,7 +410,7 @@ void TestOptionen::resetBoxCheckedTwiceResetsNothing()
     QCOMPARE(reset->Value(), 0);
     panel.saveSettings();
 
-    QCOMPARE(f.store.takeWrittenKeys(), (QStringList{Settings::KeyVerzoegerung, Settings::KeyStrategie}));
+    QCOMPARE(f.store.takeWrittenKeys(), QStringList{});
     QCOMPARE(f.store.value(KeyWon), "3");
 }
 
@@ -512,6 +516,26 @@ void TestOptionen::rendersFadedIn()
     }
     QCOMPARE(image.pixelColor(0, 0), grey(0));
     QCOMPARE(image.pixelColor(panel.chkSpielmodus(0)->mapTo(&panel, QPoint(7, 7))), grey(255));
+}
+
+// The line that tells the player nothing is saved fits its label in the panel's font, within
+// the panel, clear of the statistics above it and the reset box.
+void TestOptionen::notSavedLineFitsBelowTheStatistics()
+{
+    Fixture f;
+    Optionen &panel = f.make();
+    const QLabel *line = panel.lblNichtGespeichert();
+    QCOMPARE(line->text(), QStringLiteral("Statistik wird nicht gespeichert"));
+    const QFontMetrics metrics(line->font());
+    const int textWidth = metrics.horizontalAdvance(line->text());
+    QVERIFY2(textWidth <= line->width() && metrics.height() <= line->height(),
+             qPrintable(QStringLiteral("text %1x%2 px, label %3x%4 px")
+                                .arg(textWidth).arg(metrics.height())
+                                .arg(line->width()).arg(line->height())));
+    QVERIFY(panel.rect().contains(line->geometry()));
+    for (const QWidget *other : {static_cast<const QWidget *>(panel.Label(6)),
+                                 static_cast<const QWidget *>(panel.chkStatistikLoeschen())})
+        QVERIFY2(!line->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
 }
 
 QTEST_MAIN(TestOptionen)

@@ -466,12 +466,12 @@ void TestFrmMain::panelsWaitForFirstUse()
     QVERIFY(h.window.findChildren<Optionen *>().isEmpty());
     QVERIFY(h.window.findChildren<About *>().isEmpty());
 
-    // The info button stores the options as a panel holds them: the panel comes into being,
-    // reads the store and writes back what its delay field makes of it.
+    // The info button stores the options as a panel holds them: the panel comes into being and
+    // reads the store; the player changed nothing, so nothing is written back.
     WindowHarness::click(h.window.btnInfo());
     QCOMPARE(h.window.findChildren<Optionen *>().size(), 1);
     QCOMPARE(h.window.findChildren<About *>().size(), 1);
-    QCOMPARE(h.store.value(QStringLiteral("Verzoegerung")), QStringLiteral("100"));
+    QCOMPARE(h.store.value(QStringLiteral("Verzoegerung")), QStringLiteral("250"));
     QVERIFY(h.window.about()->panelVisible());
     QVERIFY(!h.window.optionen()->panelVisible());
     // Under the toolbar, over the board: the options panel above the about panel.

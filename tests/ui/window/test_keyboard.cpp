@@ -229,7 +229,8 @@ void TestKeyboard::escapeClosesPanelAsItsButton()
         QVERIFY(!h->window.optionen()->isVisible());
         QVERIFY(!h->window.about()->isVisible());
     }
-    QVERIFY(!byKey.store.log().isEmpty());
+    // Only the options panel holds an edit to store; closing the about panel stores nothing.
+    QCOMPARE(byKey.store.log().isEmpty(), !options);
     QCOMPARE(byKey.store.log(), byMouse.store.log());
     QCOMPARE(byKey.window.feld(1)->EffektDelay(), byMouse.window.feld(1)->EffektDelay());
 

@@ -42,8 +42,9 @@ void TestPanelSwitching::switching_data()
     QTest::addColumn<bool>("redrawn");
 
     // In the "options" state the delay field holds "7", not yet stored: floor(2.5 * 7) = 17.
-    const QStringList edited{QStringLiteral("Verzoegerung=7"), QStringLiteral("Strategie=1")};
-    const QStringList unedited{QStringLiteral("Verzoegerung=100"), QStringLiteral("Strategie=1")};
+    // Only what the player changed in the panel is stored.
+    const QStringList edited{QStringLiteral("Verzoegerung=7")};
+    const QStringList unedited;
 
     QTest::newRow("none, btnOptionen: options shown")
         << "none" << "btnOptionen" << true << false << QStringList() << qint16(250) << true
