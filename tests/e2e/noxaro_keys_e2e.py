@@ -16,104 +16,26 @@ usage: noxaro_keys_e2e.py NOXARO_BINARY SCREENSHOT_FOLDER
 import os
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import urllib.parse
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from noxaro_e2e import (Failure, check, choose_move, is_blue, is_red,  # noqa: E402
+                        parse_ppm, read_store, winner)
 SCREEN_W, SCREEN_H = 1024, 768
 WINDOW_W, WINDOW_H = 217, 246
 BOARD = (5, 35)  # top-left corner of cell 1 in the window, in pixels
-LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
 # The keypad's digit over each cell: 7 8 9 is the keypad's top row.
 KEYPAD = {1: 7, 2: 8, 3: 9, 4: 4, 5: 5, 6: 6, 7: 1, 8: 2, 9: 3}
 TOOLBAR = ["Beenden", "Neues Spiel als X", "Neues Spiel als O – der Computer beginnt",
            "Optionen und Statistik", "Info"]
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-class Image:
-    def __init__(self, width, height, rgb):
-        self.width, self.height, self.rgb = width, height, rgb
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
-
-    def crop(self, left, top, width, height):
-        rows = [self.rgb[3 * ((top + y) * self.width + left):3 * ((top + y) * self.width + left + width)]
-                for y in range(height)]
-        return Image(width, height, b"".join(rows))
-
-    def save_png(self, path):
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-        raw = b"".join(b"\0" + self.rgb[3 * y * self.width:3 * (y + 1) * self.width]
-                       for y in range(self.height))
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n"
-                      + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
-                      + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
-
-
-def parse_ppm(data):
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    check(fields[0] == b"P6" and fields[3] == b"255", "screenshot is not an 8-bit PPM")
-    width, height = int(fields[1]), int(fields[2])
-    return Image(width, height, data[pos + 1:pos + 1 + 3 * width * height])
-
-
-def is_red(p):
-    return p[0] >= 200 and p[1] <= 60 and p[2] <= 60
-
-
 def is_dim_red(p):
     return 90 <= p[0] <= 170 and p[1] <= 40 and p[2] <= 40
-
-
-def is_blue(p):
-    return p[2] >= 200 and p[0] <= 60 and p[1] <= 60
-
-
-def winner(board):
-    for a, b, c in LINES:
-        if board[a - 1] != "." and board[a - 1] == board[b - 1] == board[c - 1]:
-            return board[a - 1]
-    return None
-
-
-def choose_move(board, me):
-    """Win if possible, else block, else the centre, else the first free cell."""
-    other = "O" if me == "X" else "X"
-    for who in (me, other):
-        for line in LINES:
-            marks = [board[i - 1] for i in line]
-            if marks.count(who) == 2 and marks.count(".") == 1:
-                return line[marks.index(".")]
-    if board[4] == ".":
-        return 5
-    return board.index(".") + 1
 
 
 def python_with_pyatspi():
@@ -276,21 +198,6 @@ class Session:
             self.cursor = cell
 
 
-def read_store(config):
-    path = os.path.join(config, "ZORVAN.ini")
-    check(os.path.exists(path), "no ZORVAN.ini in the configuration folder")
-    section, values = None, {}
-    with open(path, encoding="utf-8") as store:
-        for line in store:
-            line = line.strip()
-            if line.startswith("["):
-                section = urllib.parse.unquote(line[1:-1])
-            elif "=" in line and section == "Noxaro 2":
-                key, value = line.split("=", 1)
-                values[urllib.parse.unquote(key.strip())] = value.strip()
-    return values
-
-
 def check_tree(session):
     tree = session.atspi("tree")
     with open(os.path.join(session.shots, "atspi-tree.txt"), "w", encoding="utf-8") as out:
@@ -341,7 +248,7 @@ def run(binary, shots, atspi_python):
         board = session.read_board()
         moves = 0
         while winner(board) is None and "." in board:
-            cell = choose_move(board, "X")
+            cell = choose_move(board, "X", 5)
             way = ways[moves % len(ways)]
             session.play(cell, way)
             time.sleep(0.5)
@@ -374,7 +281,7 @@ def run(binary, shots, atspi_python):
         board = session.read_board()
         check(board.count("X") == 1 and board.count("O") == 0 and board[8] == ".",
               f"after N the computer should have opened on one of cells 1 to 8: {board}")
-        cell = choose_move(board, "O")
+        cell = choose_move(board, "O", 5)
         session.play(cell, "digit")
         time.sleep(0.5)
         board = session.read_board()
