@@ -121,6 +121,39 @@ def is_white(p):
     return min(p) >= 200
 
 
+# --- processes ----------------------------------------------------------------------------
+
+
+def start_xvfb():
+    """A private Xvfb on a free display; returns the process and the display number."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    deadline = time.monotonic() + 20
+    with os.fdopen(read_fd, "rb") as pipe:
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            byte = pipe.read(1)
+            if not byte:
+                break
+            number += byte
+    check(number.strip().isdigit(), "Xvfb did not report a display number")
+    return xvfb, number.decode().strip()
+
+
+def stop(process):
+    if process and process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 # --- the session --------------------------------------------------------------------------
 
 
@@ -135,23 +168,9 @@ class Session:
     # X server and program
 
     def start_x(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        deadline = time.monotonic() + 20
-        with os.fdopen(read_fd, "rb") as pipe:
-            while not number.endswith(b"\n") and time.monotonic() < deadline:
-                byte = pipe.read(1)
-                if not byte:
-                    break
-                number += byte
-        check(number.strip().isdigit(), "Xvfb did not report a display number")
+        self.xvfb, display = start_xvfb()
         self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
-        self.env.update(DISPLAY=":" + number.decode().strip(), XDG_CONFIG_HOME=self.config,
+        self.env.update(DISPLAY=":" + display, XDG_CONFIG_HOME=self.config,
                         QT_QPA_PLATFORM="xcb")
 
     def start_game(self):
@@ -181,12 +200,7 @@ class Session:
 
     def stop(self):
         for process in (self.game, self.xvfb):
-            if process and process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop(process)
         shutil.rmtree(self.config, ignore_errors=True)
 
     # pointer and screen

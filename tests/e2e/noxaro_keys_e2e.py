@@ -24,8 +24,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from noxaro_e2e import (Failure, check, choose_move, is_blue, is_red,  # noqa: E402
-                        parse_ppm, read_store, winner)
-SCREEN_W, SCREEN_H = 1024, 768
+                        parse_ppm, read_store, start_xvfb, stop, winner)
 WINDOW_W, WINDOW_H = 217, 246
 BOARD = (5, 35)  # top-left corner of cell 1 in the window, in pixels
 # The keypad's digit over each cell: 7 8 9 is the keypad's top row.
@@ -69,22 +68,8 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def start_x(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        deadline = time.monotonic() + 20
-        with os.fdopen(read_fd, "rb") as pipe:
-            while not number.endswith(b"\n") and time.monotonic() < deadline:
-                byte = pipe.read(1)
-                if not byte:
-                    break
-                number += byte
-        check(number.strip().isdigit(), "Xvfb did not report a display number")
-        self.env.update(DISPLAY=":" + number.decode().strip(), XDG_CONFIG_HOME=self.config,
+        self.xvfb, display = start_xvfb()
+        self.env.update(DISPLAY=":" + display, XDG_CONFIG_HOME=self.config,
                         QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
     def start_game(self):
@@ -124,12 +109,7 @@ class Session:
 
     def stop(self):
         for process in (self.game, self.xvfb):
-            if process and process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop(process)
         if self.bus and self.bus.poll() is None:
             try:
                 os.killpg(self.bus.pid, signal.SIGTERM)
