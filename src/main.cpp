@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -85,13 +86,26 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(NOXARO_APP_ID));
     QApplication::setWindowIcon(makeWindowIcon());
 
-    IniStore store(IniStore::defaultFilePath());
-    SystemClock clock;
-    TimeMixedRandom random(clock, QRandomGenerator::system()->generate64());
-    SystemBeeper beeper;
+    int status = 0;
+    {
+        IniStore store(IniStore::defaultFilePath());
+        SystemClock clock;
+        TimeMixedRandom random(clock, QRandomGenerator::system()->generate64());
+        SystemBeeper beeper;
 
-    frmMain window({store, random, beeper});
-    QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit);
-    window.show();
-    return QApplication::exec();
+        frmMain window({store, random, beeper});
+        QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit);
+        window.show();
+        status = QApplication::exec();
+    }
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // The Wayland plug-in's teardown can deadlock (Qt 6.4: its event thread waits in
+        // wl_display_read_events for a read that never comes, while the display's destructor
+        // waits for that thread), leaving a process without a window that never ends. Every
+        // setting is on disk and the window is gone by now, and the compositor frees what a
+        // client leaves behind when it disconnects, so the program ends without that teardown.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
