@@ -18,7 +18,6 @@ Environment: NOXARO_DESKTOP_STARTS (default 5) fresh starts per window manager.
 
 import os
 import shutil
-import signal
 import socket
 import struct
 import subprocess
@@ -28,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from noxaro_e2e import (BOARD, Failure, check, is_black, is_blue, is_red,  # noqa: E402
-                        parse_ppm)
+                        parse_ppm, start_xvfb, stop)
 
 SCREEN_W, SCREEN_H = 1024, 768
 WINDOW_W, WINDOW_H = 217, 246
@@ -59,35 +58,6 @@ def wait_for(condition, timeout, what):
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout} s waiting for {what}")
         time.sleep(0.05)
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    number = b""
-    deadline = time.monotonic() + 20
-    with os.fdopen(read_fd, "rb") as pipe:
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            byte = pipe.read(1)
-            if not byte:
-                break
-            number += byte
-    check(number.strip().isdigit(), "Xvfb did not report a display number")
-    return xvfb, number.decode().strip()
-
-
-def stop(process):
-    if process and process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 class XConnection:
