@@ -3,15 +3,16 @@
 #pragma once
 
 #include "Cell.h"
+#include "ControlProperty.h"
+#include "PointerShape.h"
+#include "SvgPicture.h"
 
 #include <QLineF>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 
-class PropertyBag;
 class QPainter;
 
 // One square of the board: draws the X and the O with their colour animations, previews the
@@ -21,7 +22,7 @@ class Feld : public QWidget, public Cell
 {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(QString MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
     Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
     Q_PROPERTY(qint16 Value READ Value WRITE setValue NOTIFY ValueChanged)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
@@ -31,8 +32,8 @@ class Feld : public QWidget, public Cell
 
 public:
     // MousePointer numbers with a meaning of their own; 1 to 15 name the standard shapes.
-    static constexpr qint16 DefaultPointer = 0;
-    static constexpr qint16 CustomPointer = 99;
+    static constexpr qint16 DefaultPointer = PointerShape::Default;
+    static constexpr qint16 CustomPointer = PointerShape::Custom;
     static constexpr qint16 DefaultEffektDelay = 235;
     // The preview draws the mark at half strength.
     static constexpr int PreviewLevel = 128;
@@ -42,21 +43,21 @@ public:
     // Starts fading the shown mark to black; the O is looked at first.
     void InverseEffect();
 
-    quint32 BackColor() const { return m_backColor; }
+    quint32 BackColor() const { return m_backColor.value(); }
     void setBackColor(quint32 colour) override;
-    QPixmap MouseIcon() const { return m_mouseIcon; }
-    void setMouseIcon(const QPixmap &icon);
-    qint16 MousePointer() const { return m_mousePointer; }
+    // The custom pointer over a cell that shows a mark, the path of an SVG picture.
+    QString MouseIcon() const { return m_mouseIcon.value(); }
+    void setMouseIcon(const QString &path);
+    qint16 MousePointer() const { return m_mousePointer.value(); }
     void setMousePointer(qint16 pointer);
-    Mark Value() const override { return m_value; }
+    Mark Value() const override { return m_value.value(); }
     void setValue(Mark value) override;
-    // The cell's own enabled flag; a disabled cell takes no mouse or keyboard input. The setter
-    // hides QWidget's so that it can report the change; call it on a Feld, not a QWidget.
-    bool Enabled() const;
-    void setEnabled(bool enabled);
-    qint16 EffektDelay() const { return m_effektDelay; }
+    // The cell's own enabled flag, set with QWidget::setEnabled; a disabled cell takes no mouse
+    // or keyboard input.
+    bool Enabled() const { return ControlEnabled::isOwnEnabled(*this); }
+    qint16 EffektDelay() const { return m_effektDelay.value(); }
     void setEffektDelay(qint16 delay) override;
-    Mark ShowHelp() const { return m_showHelp; }
+    Mark ShowHelp() const { return m_showHelp.value(); }
     void setShowHelp(Mark mark) override;
     // The cell's place in the board's array, 1 to 9; 0 for a cell on its own.
     int Index() const { return m_index; }
@@ -112,7 +113,7 @@ signals:
     void MouseOut();
 
     void BackColorChanged(quint32 colour);
-    void MouseIconChanged(const QPixmap &icon);
+    void MouseIconChanged(const QString &path);
     void MousePointerChanged(qint16 pointer);
     void ValueChanged(qint16 value);
     void EnabledChanged(bool enabled);
@@ -131,6 +132,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ShowMark(Mark v);
@@ -145,16 +148,18 @@ private:
     void drawTick(int &level, QTimer &timer, void (Feld::*colour)(int));
     void fadeTick(int &level, QTimer &timer, void (Feld::*colour)(int));
     void applyPointer();
-    void emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 button,
-                   const QMouseEvent &event);
     void paintKeyboardCursor(QPainter &painter) const;
 
-    quint32 m_backColor = 0;
-    QPixmap m_mouseIcon;
-    qint16 m_mousePointer = DefaultPointer;
-    Mark m_value = Marks::Empty;
-    qint16 m_effektDelay = DefaultEffektDelay;
-    Mark m_showHelp = Marks::Empty;
+    ControlProperty<quint32> m_backColor{QLatin1StringView("BackColor"), 0};
+    ControlProperty<QString> m_mouseIcon{QLatin1StringView("MouseIcon"), QString()};
+    ControlProperty<qint16> m_mousePointer{QLatin1StringView("MousePointer"), DefaultPointer};
+    ControlProperty<Mark> m_value{QLatin1StringView("Value"), Marks::Empty};
+    // The cell's own enabled flag as last reported; QWidget keeps the flag itself.
+    ControlProperty<bool> m_enabled{QLatin1StringView("Enabled"), true};
+    ControlProperty<qint16> m_effektDelay{QLatin1StringView("EffektDelay"), DefaultEffektDelay};
+    ControlProperty<Mark> m_showHelp{QLatin1StringView("ShowHelp"), Marks::Empty};
+    // The picture of MouseIcon; it keeps its last rendering.
+    SvgPicture m_mouseIconPicture;
     int m_index = 0;
 
     int m_xLevel = 0;

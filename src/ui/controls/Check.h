@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ControlProperty.h"
 #include "SystemColor.h"
 
 #include <QFont>
 #include <QString>
 #include <QWidget>
-
-class PropertyBag;
 
 // A one-line check box in the program's own colours: an 11 x 11-pixel box on the left, the
 // caption to its right. A mouse layer covers all of it but a 60-twip strip at the right edge;
@@ -32,24 +31,24 @@ public:
 
     // Gibt die Hintergrundfarbe zurück, die verwendet wird, um Text und Grafik in einem Objekt
     // anzuzeigen, oder legt diese fest.
-    quint32 BackColor() const { return m_backColor; }
+    quint32 BackColor() const { return m_backColor.value(); }
     void setBackColor(quint32 colour);
     // Gibt die Vordergrundfarbe zurück, die zum Anzeigen von Text und Grafiken in einem Objekt
     // verwendet wird, oder legt diese fest.
-    quint32 ForeColor() const { return m_foreColor; }
+    quint32 ForeColor() const { return m_foreColor.value(); }
     void setForeColor(quint32 colour);
     // Enabled is QWidget's enabled state and Font QWidget's font; both report their change.
 
     // Erzwingt eine vollständige Neudarstellung eines Objekts.
     void Refresh();
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const { return m_caption.value(); }
     void setCaption(const QString &caption);
     // Colour of the box.
-    quint32 CheckBackColor() const { return m_checkBackColor; }
+    quint32 CheckBackColor() const { return m_checkBackColor.value(); }
     void setCheckBackColor(quint32 colour);
     // 1 shows the check mark; any other value an empty box.
-    int Value() const { return m_value; }
+    int Value() const { return m_value.value(); }
     void setValue(int value);
 
     void InitProperties();
@@ -103,18 +102,18 @@ private:
     void setHandPointer(bool overMask);
     QFont containerFont() const;
 
-    quint32 m_backColor = SystemColor::ButtonFace;
-    quint32 m_foreColor = SystemColor::ButtonText;
-    QString m_caption = QStringLiteral("Caption");
-    quint32 m_checkBackColor = 0x00FFFFFF;
-    int m_value = 0;
+    ControlProperty<quint32> m_backColor{QLatin1StringView("BackColor"), SystemColor::ButtonFace};
+    ControlProperty<quint32> m_foreColor{QLatin1StringView("ForeColor"), SystemColor::ButtonText};
+    // The control's own enabled flag as last reported; QWidget keeps the flag itself.
+    ControlProperty<bool> m_enabled{QLatin1StringView("Enabled"), true};
+    ControlProperty<QString> m_caption{QLatin1StringView("Caption"), QStringLiteral("Caption")};
+    ControlProperty<quint32> m_checkBackColor{QLatin1StringView("CheckBackColor"), 0x00FFFFFF};
+    ControlProperty<int> m_value{QLatin1StringView("Value"), 0};
 
     // Set by a left press on the control; a release over it then makes a click.
     bool m_clickArmed = false;
     // Buttons pressed on MaskLabel: their moves and release stay with it wherever the pointer is.
     Qt::MouseButtons m_maskButtons;
-    // The enabled state set on the control itself, as opposed to one inherited from a container.
-    bool m_ownEnabled = true;
     qreal m_pointerPixelRatio = 0;
     // The focus came from the keyboard: a dotted frame around the caption shows where it is.
     // A click gives the focus too, but the mouse's look stays as it always was.

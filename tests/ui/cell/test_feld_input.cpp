@@ -345,11 +345,8 @@ void TestFeldInput::pointerShapeBelongsToMask()
     QWidget window;
     auto &cell = *new Feld;
     cell.setParent(&window);
-    if (withIcon) {
-        QPixmap icon(16, 16);
-        icon.fill(Qt::red);
-        cell.setMouseIcon(icon);
-    }
+    if (withIcon)
+        cell.setMouseIcon(QStringLiteral(":/noxaro/cursors/hand.svg"));
     cell.setMousePointer(qint16(pointer));
     cell.setValue(Mark(value));
 

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Noxaro developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "PropertyBag.h"
+
+#include <QEvent>
+#include <QLatin1StringView>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <utility>
+
+// One property of a control, the way every property of Feld, Button and Check works: a name,
+// a default and a value. A setter stores through assign(), which raises the property's own
+// change signal only when the value really changed, and propertyChanged(name) on every set, so
+// that the container hears of each write under the saved name. The container's layout keeps the
+// value under that name and leaves it out while it equals the default; reading an absent name
+// gives the same default. Restoring from a layout goes through restore(), which reports nothing.
+template <typename T>
+class ControlProperty
+{
+public:
+    ControlProperty(QLatin1StringView name, T defaultValue)
+        : m_name(name)
+        , m_default(defaultValue)
+        , m_value(std::move(defaultValue))
+    {
+    }
+
+    const T &value() const { return m_value; }
+    const T &defaultValue() const { return m_default; }
+    QString name() const { return m_name; }
+
+    // Stores the value without a report; returns whether it changed.
+    bool set(const T &value)
+    {
+        if (value == m_value)
+            return false;
+        m_value = value;
+        return true;
+    }
+
+    // Stores the value and reports it: `changed` on a real change, propertyChanged always.
+    template <typename Control, typename Arg>
+    void assign(Control *control, const T &value, void (Control::*changed)(Arg))
+    {
+        if (set(value))
+            emit(control->*changed)(m_value);
+        emit control->propertyChanged(name());
+    }
+
+    // The value the layout holds, or the default where it holds none.
+    T read(const PropertyBag &bag) const
+    {
+        return bag.ReadProperty(name(), QVariant::fromValue(m_default)).template value<T>();
+    }
+    bool restore(const PropertyBag &bag) { return set(read(bag)); }
+    void write(PropertyBag &bag) const
+    {
+        bag.WriteProperty(name(), QVariant::fromValue(m_value), QVariant::fromValue(m_default));
+    }
+    void reset() { m_value = m_default; }
+
+private:
+    QLatin1StringView m_name;
+    T m_default;
+    T m_value;
+};
+
+namespace ControlEnabled {
+
+// Enabled is the control's own flag, not a disabled container's, and QWidget::setEnabled is not
+// virtual: the change is seen in changeEvent(EnabledChange), which calls this with the control's
+// record of its flag. It returns whether the own flag changed and reports it then, under
+// "Enabled". Qt sends no EnabledChange for a control disabled while its container already is;
+// isOwnEnabled() still answers right for it, so the saved layout does too.
+inline bool isOwnEnabled(const QWidget &control)
+{
+    return !control.testAttribute(Qt::WA_ForceDisabled);
+}
+
+template <typename Control>
+bool noteChange(Control *control, ControlProperty<bool> &enabled, void (Control::*changed)(bool))
+{
+    if (enabled.value() == isOwnEnabled(*control))
+        return false;
+    enabled.assign(control, isOwnEnabled(*control), changed);
+    return true;
+}
+
+inline void write(PropertyBag &bag, const QWidget &control, const ControlProperty<bool> &enabled)
+{
+    bag.WriteProperty(enabled.name(), isOwnEnabled(control), enabled.defaultValue());
+}
+
+} // namespace ControlEnabled
