@@ -46,11 +46,13 @@ QRectF outlineBand(const QLineF &twips)
 } // namespace
 
 Feld::Feld(QWidget *parent)
-    : QWidget(parent)
+    : Control(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // An empty cell shows no Mask, and with it no pointer of its own.
+    m_pointer.setShown(*this, false);
     for (QTimer *timer : {&X_Timer, &O_Timer, &invX_Timer, &invO_Timer})
         timer->setInterval(AnimationTick);
     connect(&X_Timer, &QTimer::timeout, this, &Feld::X_Timer_Timer);
@@ -84,15 +86,12 @@ void Feld::setBackColor(quint32 colour)
 
 void Feld::setMouseIcon(const QString &path)
 {
-    m_mouseIcon.assign(this, path, &Feld::MouseIconChanged);
-    m_mouseIconPicture = SvgPicture(path);
-    applyPointer();
+    m_pointer.setIcon(this, path, &Feld::MouseIconChanged);
 }
 
 void Feld::setMousePointer(qint16 pointer)
 {
-    m_mousePointer.assign(this, pointer, &Feld::MousePointerChanged);
-    applyPointer();
+    m_pointer.setPointer(this, pointer, &Feld::MousePointerChanged);
 }
 
 void Feld::setValue(Mark value)
@@ -125,8 +124,7 @@ void Feld::InitProperties()
 void Feld::ReadProperties(const PropertyBag &bag)
 {
     m_backColor.restore(bag);
-    setMouseIcon(m_mouseIcon.read(bag));
-    m_mousePointer.restore(bag);
+    m_pointer.restore(this, bag, &Feld::MouseIconChanged);
     // The restored mark is only held; it shows when Value is next written.
     m_value.restore(bag);
     setEnabled(m_enabled.read(bag));
@@ -134,15 +132,13 @@ void Feld::ReadProperties(const PropertyBag &bag)
     m_showHelp.restore(bag);
     // Restored cells are the ones in play, and the board's grid shows between them instead.
     m_outlineVisible = false;
-    applyPointer();
     update();
 }
 
 void Feld::WriteProperties(PropertyBag &bag) const
 {
     m_backColor.write(bag);
-    m_mouseIcon.write(bag);
-    m_mousePointer.write(bag);
+    m_pointer.write(bag);
     m_value.write(bag);
     ControlEnabled::write(bag, *this, m_enabled);
     m_effektDelay.write(bag);
@@ -296,7 +292,7 @@ void Feld::leaveEvent(QEvent *event)
 {
     if (m_hovering)
         endHover(MouseArgs::buttonMask(m_lastButtons), m_lastModifiers, m_lastPosition);
-    QWidget::leaveEvent(event);
+    Control::leaveEvent(event);
 }
 
 void Feld::keyPressEvent(QKeyEvent *event)
@@ -319,14 +315,13 @@ void Feld::changeEvent(QEvent *event)
         m_releaseEndsDoubleClick = false;
         ControlEnabled::noteChange(this, m_enabled, &Feld::EnabledChanged);
     }
-    QWidget::changeEvent(event);
+    Control::changeEvent(event);
 }
 
 void Feld::showEvent(QShowEvent *event)
 {
-    // The screen, and with it the pixel ratio of the custom pointer, may have changed.
-    applyPointer();
-    QWidget::showEvent(event);
+    m_pointer.apply(*this);
+    Control::showEvent(event);
 }
 
 void Feld::ShowMark(Mark v)
@@ -363,7 +358,7 @@ void Feld::ShowMark(Mark v)
     default:
         break;
     }
-    applyPointer();
+    m_pointer.setShown(*this, m_maskShown);
     update();
 }
 
@@ -433,13 +428,6 @@ void Feld::colourO(int level)
 int Feld::drawStep() const
 {
     return Pace::levelsPerTick(m_effektDelay.value());
-}
-
-void Feld::applyPointer()
-{
-    // The pointer shape belongs to Mask: it applies only while the cell shows a mark.
-    PointerShape::apply(*this, m_maskShown ? m_mousePointer.value() : PointerShape::Default,
-                        m_mouseIconPicture);
 }
 
 void Feld::setKeyboardCursor(bool shown)

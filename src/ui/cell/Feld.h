@@ -3,13 +3,12 @@
 #pragma once
 
 #include "Cell.h"
+#include "Control.h"
+#include "ControlPointer.h"
 #include "ControlProperty.h"
-#include "PointerShape.h"
-#include "SvgPicture.h"
 
 #include <QLineF>
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 
@@ -18,7 +17,7 @@ class QPainter;
 // One square of the board: draws the X and the O with their colour animations, previews the
 // human's mark while the pointer rests over the empty cell and reports clicks and keys to its
 // host. It decides nothing about the game and shows whatever Value it is given.
-class Feld : public QWidget, public Cell
+class Feld : public Control, public Cell
 {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
@@ -46,9 +45,9 @@ public:
     quint32 BackColor() const { return m_backColor.value(); }
     void setBackColor(quint32 colour) override;
     // The custom pointer over a cell that shows a mark, the path of an SVG picture.
-    QString MouseIcon() const { return m_mouseIcon.value(); }
+    QString MouseIcon() const { return m_pointer.icon(); }
     void setMouseIcon(const QString &path);
-    qint16 MousePointer() const { return m_mousePointer.value(); }
+    qint16 MousePointer() const { return m_pointer.pointer(); }
     void setMousePointer(qint16 pointer);
     Mark Value() const override { return m_value.value(); }
     void setValue(Mark value) override;
@@ -101,11 +100,6 @@ public:
 
 signals:
     void Resize();
-    void Click();
-    void DblClick();
-    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
     void KeyDown(qint16 KeyCode, qint16 Shift);
     void KeyPress(qint16 KeyAscii);
     void KeyUp(qint16 KeyCode, qint16 Shift);
@@ -119,8 +113,6 @@ signals:
     void EnabledChanged(bool enabled);
     void EffektDelayChanged(qint16 delay);
     void ShowHelpChanged(qint16 mark);
-    // Raised by every property setter with the property's saved name ("BackColor", …).
-    void propertyChanged(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -147,19 +139,16 @@ private:
     // One tick of a drawing (the level rises to 255) or of an inverse fade (it falls to 0).
     void drawTick(int &level, QTimer &timer, void (Feld::*colour)(int));
     void fadeTick(int &level, QTimer &timer, void (Feld::*colour)(int));
-    void applyPointer();
     void paintKeyboardCursor(QPainter &painter) const;
 
     ControlProperty<quint32> m_backColor{QLatin1StringView("BackColor"), 0};
-    ControlProperty<QString> m_mouseIcon{QLatin1StringView("MouseIcon"), QString()};
-    ControlProperty<qint16> m_mousePointer{QLatin1StringView("MousePointer"), DefaultPointer};
+    // The pointer shape belongs to Mask: it applies only while the cell shows a mark.
+    ControlPointer m_pointer;
     ControlProperty<Mark> m_value{QLatin1StringView("Value"), Marks::Empty};
     // The cell's own enabled flag as last reported; QWidget keeps the flag itself.
     ControlProperty<bool> m_enabled{QLatin1StringView("Enabled"), true};
     ControlProperty<qint16> m_effektDelay{QLatin1StringView("EffektDelay"), DefaultEffektDelay};
     ControlProperty<Mark> m_showHelp{QLatin1StringView("ShowHelp"), Marks::Empty};
-    // The picture of MouseIcon; it keeps its last rendering.
-    SvgPicture m_mouseIconPicture;
     int m_index = 0;
 
     int m_xLevel = 0;

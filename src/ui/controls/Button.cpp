@@ -20,7 +20,7 @@ constexpr int MouseOutIntervalMs = 10;
 } // namespace
 
 Button::Button(QWidget *parent)
-    : QWidget(parent)
+    : Control(parent)
 {
     setMouseTracking(true);
     resize(Twips::toPixels(SizeTwips), Twips::toPixels(SizeTwips));
@@ -66,15 +66,12 @@ void Button::setPictureHover(const QString &path)
 
 void Button::setMouseIcon(const QString &path)
 {
-    m_mouseIcon.assign(this, path, &Button::MouseIconChanged);
-    m_mouseIconPicture = SvgPicture(path);
-    applyPointer();
+    m_pointer.setIcon(this, path, &Button::MouseIconChanged);
 }
 
 void Button::setMousePointer(qint16 pointer)
 {
-    m_mousePointer.assign(this, pointer, &Button::MousePointerChanged);
-    applyPointer();
+    m_pointer.setPointer(this, pointer, &Button::MousePointerChanged);
 }
 
 void Button::InitProperties()
@@ -92,9 +89,7 @@ void Button::ReadProperties(const PropertyBag &bag)
     m_imgFlat = SvgPicture(m_pictureFlat.value());
     m_pictureHover.restore(bag);
     m_imgHover = SvgPicture(m_pictureHover.value());
-    setMouseIcon(m_mouseIcon.read(bag));
-    m_mousePointer.restore(bag);
-    applyPointer();
+    m_pointer.restore(this, bag, &Button::MouseIconChanged);
     m_imgFlatIcon = m_imgFlat;
     update();
 }
@@ -106,8 +101,7 @@ void Button::WriteProperties(PropertyBag &bag) const
     m_colorBack.write(bag);
     m_pictureFlat.write(bag);
     m_pictureHover.write(bag);
-    m_mouseIcon.write(bag);
-    m_mousePointer.write(bag);
+    m_pointer.write(bag);
 }
 
 void Button::tmrMouseOut_Timer()
@@ -184,20 +178,19 @@ void Button::mouseDoubleClickEvent(QMouseEvent *)
 void Button::enterEvent(QEnterEvent *event)
 {
     m_pointerOver = true;
-    QWidget::enterEvent(event);
+    Control::enterEvent(event);
 }
 
 void Button::leaveEvent(QEvent *event)
 {
     m_pointerOver = false;
-    QWidget::leaveEvent(event);
+    Control::leaveEvent(event);
 }
 
 void Button::showEvent(QShowEvent *event)
 {
-    // The screen, and with it the pixel ratio of the custom pointer, may have changed.
-    applyPointer();
-    QWidget::showEvent(event);
+    m_pointer.apply(*this);
+    Control::showEvent(event);
 }
 
 void Button::changeEvent(QEvent *event)
@@ -206,7 +199,7 @@ void Button::changeEvent(QEvent *event)
     // the next hover look sunken.
     if (event->type() == QEvent::EnabledChange && std::exchange(m_pressed, false))
         dropPressedLook();
-    QWidget::changeEvent(event);
+    Control::changeEvent(event);
 }
 
 bool Button::IsMouseOver() const
@@ -272,10 +265,6 @@ void Button::showPicture(const SvgPicture &picture)
     update();
 }
 
-void Button::applyPointer()
-{
-    PointerShape::apply(*this, m_mousePointer.value(), m_mouseIconPicture);
-}
 
 void Button::drawPicture(QPainter &painter, const SvgPicture &picture, const QRect &area) const
 {

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Control.h"
+#include "ControlPointer.h"
 #include "ControlProperty.h"
-#include "PointerShape.h"
 #include "SvgPicture.h"
 #include "SystemColor.h"
 
 #include <QTimer>
-#include <QWidget>
 
 // A square image button without text: one picture while the pointer is away, another while it
 // is over the button, a one-pixel 3-D frame (raised on hover, sunken while a mouse button is
@@ -17,7 +17,7 @@
 // its mouse events, never from global coordinates; leaving is noticed by a 10 ms poll of that
 // answer, which runs only while the hover look is shown.
 // Pictures are SVG paths (see SvgPicture), drawn at their own size and never stretched.
-class Button : public QWidget
+class Button : public Control
 {
     Q_OBJECT
     Q_PROPERTY(quint32 ColorHighLight READ ColorHighLight WRITE setColorHighLight NOTIFY ColorHighLightChanged)
@@ -52,10 +52,10 @@ public:
     QString PictureHover() const { return m_pictureHover.value(); }
     void setPictureHover(const QString &path);
     // The custom pointer, the path of an SVG picture, used when MousePointer is 99.
-    QString MouseIcon() const { return m_mouseIcon.value(); }
+    QString MouseIcon() const { return m_pointer.icon(); }
     void setMouseIcon(const QString &path);
     // The pointer kind (PointerShape), 99 for MouseIcon.
-    qint16 MousePointer() const { return m_mousePointer.value(); }
+    qint16 MousePointer() const { return m_pointer.pointer(); }
     void setMousePointer(qint16 pointer);
 
     void InitProperties();
@@ -67,11 +67,6 @@ public:
     const QTimer &tmrMouseOut() const { return m_tmrMouseOut; }
 
 signals:
-    void Click();
-    void DblClick();
-    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
     void MouseOver();
     void MouseOut();
 
@@ -82,8 +77,6 @@ signals:
     void PictureHoverChanged(const QString &path);
     void MouseIconChanged(const QString &path);
     void MousePointerChanged(qint16 pointer);
-    // Raised by every property setter with the property's saved name.
-    void propertyChanged(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -103,7 +96,6 @@ private:
     void EnterHover();
     void LeaveHover();
     void dropPressedLook();
-    void applyPointer();
     void showPicture(const SvgPicture &picture);
     void drawPicture(QPainter &painter, const SvgPicture &picture, const QRect &area) const;
 
@@ -112,12 +104,10 @@ private:
     ControlProperty<quint32> m_colorBack{QLatin1StringView("ColorBack"), SystemColor::ButtonFace};
     ControlProperty<QString> m_pictureFlat{QLatin1StringView("PictureFlat"), QString()};
     ControlProperty<QString> m_pictureHover{QLatin1StringView("PictureHover"), QString()};
-    ControlProperty<QString> m_mouseIcon{QLatin1StringView("MouseIcon"), QString()};
-    ControlProperty<qint16> m_mousePointer{QLatin1StringView("MousePointer"), PointerShape::Default};
-    // The pictures of PictureFlat, PictureHover and MouseIcon; each keeps its last rendering.
+    ControlPointer m_pointer;
+    // The pictures of PictureFlat and PictureHover; each keeps its last rendering.
     SvgPicture m_imgFlat;
     SvgPicture m_imgHover;
-    SvgPicture m_mouseIconPicture;
 
     // What the face shows: the picture each area holds, which area is visible, and the frame.
     SvgPicture m_imgFlatIcon;

@@ -45,7 +45,7 @@ QPainterPath checkMark()
 } // namespace
 
 Check::Check(QWidget *parent)
-    : QWidget(parent)
+    : Control(parent)
 {
     setFixedHeight(Twips::toPixels(HeightTwips));
     setMouseTracking(true);
@@ -206,7 +206,7 @@ void Check::keyPressEvent(QKeyEvent *event)
 {
     KeyArgs::raiseKeyDown(this, *event);
     // Passed on, so that the window can turn Space on the box into a click.
-    QWidget::keyPressEvent(event);
+    Control::keyPressEvent(event);
 }
 
 void Check::focusInEvent(QFocusEvent *event)
@@ -214,20 +214,20 @@ void Check::focusInEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     update();
-    QWidget::focusInEvent(event);
+    Control::focusInEvent(event);
 }
 
 void Check::focusOutEvent(QFocusEvent *event)
 {
     m_keyboardFocus = false;
     update();
-    QWidget::focusOutEvent(event);
+    Control::focusOutEvent(event);
 }
 
 void Check::keyReleaseEvent(QKeyEvent *event)
 {
     KeyArgs::raiseKeyUp(this, *event);
-    QWidget::keyReleaseEvent(event);
+    Control::keyReleaseEvent(event);
 }
 
 void Check::changeEvent(QEvent *event)
@@ -244,20 +244,20 @@ void Check::changeEvent(QEvent *event)
             emit propertyChanged(QStringLiteral("Font"));
         }
     }
-    QWidget::changeEvent(event);
+    Control::changeEvent(event);
 }
 
 void Check::showEvent(QShowEvent *event)
 {
     // The screen, and with it the pixel ratio of the hand, may have changed.
     setHandPointer(m_overMask);
-    QWidget::showEvent(event);
+    Control::showEvent(event);
 }
 
 void Check::enterEvent(QEnterEvent *event)
 {
     updateHandPointer(event->position());
-    QWidget::enterEvent(event);
+    Control::enterEvent(event);
 }
 
 bool Check::isOnMask(QPointF position) const

@@ -2,20 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Control.h"
 #include "ControlProperty.h"
 #include "SystemColor.h"
 
 #include <QFont>
 #include <QString>
-#include <QWidget>
 
 // A one-line check box in the program's own colours: an 11 x 11-pixel box on the left, the
 // caption to its right. A mouse layer covers all of it but a 60-twip strip at the right edge;
 // over that layer the pointer is a hand and a click toggles Value between 0 and 1 and then raises
 // Click, over the strip nothing happens. No key toggles it, and disabling it stops all mouse input
 // without changing its look. Tab brings the focus here, shown by a dotted frame around the
-// caption. It is always 225 twips (15 pixels) high.
-class Check : public QWidget
+// caption. It is always 225 twips (15 pixels) high. The positions of its mouse events are in
+// twips from a point 60 twips left of and 90 twips above the control, the mouse layer's corner.
+class Check : public Control
 {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
@@ -58,15 +59,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void Click();
-    void DblClick();
     void KeyDown(qint16 KeyCode, qint16 Shift);
     void KeyPress(qint16 KeyAscii);
     void KeyUp(qint16 KeyCode, qint16 Shift);
-    // Positions are in twips from a point 60 twips left of and 90 twips above the control.
-    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
 
     void BackColorChanged(quint32 colour);
     void ForeColorChanged(quint32 colour);
@@ -75,8 +70,6 @@ signals:
     void CaptionChanged(const QString &caption);
     void CheckBackColorChanged(quint32 colour);
     void ValueChanged(int value);
-    // Raised by every property setter with the property's saved name.
-    void propertyChanged(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

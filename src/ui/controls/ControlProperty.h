@@ -43,8 +43,8 @@ public:
     }
 
     // Stores the value and reports it: `changed` on a real change, propertyChanged always.
-    template <typename Control, typename Arg>
-    void assign(Control *control, const T &value, void (Control::*changed)(Arg))
+    template <typename Widget, typename Arg>
+    void assign(Widget *control, const T &value, void (Widget::*changed)(Arg))
     {
         if (set(value))
             emit(control->*changed)(m_value);
@@ -81,8 +81,8 @@ inline bool isOwnEnabled(const QWidget &control)
     return !control.testAttribute(Qt::WA_ForceDisabled);
 }
 
-template <typename Control>
-bool noteChange(Control *control, ControlProperty<bool> &enabled, void (Control::*changed)(bool))
+template <typename Widget>
+bool noteChange(Widget *control, ControlProperty<bool> &enabled, void (Widget::*changed)(bool))
 {
     if (enabled.value() == isOwnEnabled(*control))
         return false;

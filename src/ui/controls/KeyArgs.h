@@ -21,8 +21,8 @@ qint16 keyAscii(const QKeyEvent &event);
 // a code (a key without one would report a code nobody can tell from "no key"), KeyPress for
 // the character a press types, and KeyUp only at the real release, as Qt reports a held key as
 // repeated release-press pairs.
-template <typename Control>
-void raiseKeyDown(Control *control, const QKeyEvent &event)
+template <typename Widget>
+void raiseKeyDown(Widget *control, const QKeyEvent &event)
 {
     if (const qint16 code = keyCode(event))
         emit control->KeyDown(code, MouseArgs::shiftMask(event.modifiers()));
@@ -30,8 +30,8 @@ void raiseKeyDown(Control *control, const QKeyEvent &event)
         emit control->KeyPress(ascii);
 }
 
-template <typename Control>
-void raiseKeyUp(Control *control, const QKeyEvent &event)
+template <typename Widget>
+void raiseKeyUp(Widget *control, const QKeyEvent &event)
 {
     if (event.isAutoRepeat())
         return;

@@ -35,9 +35,9 @@ inline QPointF toTwips(QPointF pixels, QPointF origin = {})
 }
 
 // Raises one of the control's mouse events, MouseDown(Button, Shift, X, Y) and its like.
-template <typename Control>
-void raise(Control *control, void (Control::*event)(qint16, qint16, float, float), qint16 button,
-           Qt::KeyboardModifiers modifiers, QPointF pixels, QPointF origin = {})
+template <typename Widget, typename Event>
+void raise(Widget *control, Event event, qint16 button, Qt::KeyboardModifiers modifiers,
+           QPointF pixels, QPointF origin = {})
 {
     const QPointF at = toTwips(pixels, origin);
     emit(control->*event)(button, shiftMask(modifiers), float(at.x()), float(at.y()));
@@ -45,9 +45,9 @@ void raise(Control *control, void (Control::*event)(qint16, qint16, float, float
 
 // The same for a Qt mouse event, whose Button is `button`: the one that went down or up, or the
 // ones held during a move.
-template <typename Control>
-void raise(Control *control, void (Control::*event)(qint16, qint16, float, float), qint16 button,
-           const QMouseEvent &source, QPointF origin = {})
+template <typename Widget, typename Event>
+void raise(Widget *control, Event event, qint16 button, const QMouseEvent &source,
+           QPointF origin = {})
 {
     raise(control, event, button, source.modifiers(), source.position(), origin);
 }

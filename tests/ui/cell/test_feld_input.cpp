@@ -348,6 +348,8 @@ void TestFeldInput::pointerShapeBelongsToMask()
     if (withIcon)
         cell.setMouseIcon(QStringLiteral(":/noxaro/cursors/hand.svg"));
     cell.setMousePointer(qint16(pointer));
+    // The cell is still empty: no Mask, so no pointer of its own yet.
+    QVERIFY(!cell.testAttribute(Qt::WA_SetCursor));
     cell.setValue(Mark(value));
 
     QCOMPARE(cell.testAttribute(Qt::WA_SetCursor), shape >= 0);
