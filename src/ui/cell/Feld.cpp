@@ -137,12 +137,7 @@ void Feld::ReadProperties(const PropertyBag &bag)
 
 void Feld::WriteProperties(PropertyBag &bag) const
 {
-    m_backColor.write(bag);
-    m_pointer.write(bag);
-    m_value.write(bag);
-    ControlEnabled::write(bag, *this, m_enabled);
-    m_effektDelay.write(bag);
-    m_showHelp.write(bag);
+    writeProperties(bag, m_backColor, m_pointer, m_value, m_enabled, m_effektDelay, m_showHelp);
 }
 
 void Feld::X_Timer_Timer()
@@ -313,7 +308,7 @@ void Feld::changeEvent(QEvent *event)
         // A disabled cell receives no release: a press in progress ends here.
         m_pressed = {};
         m_releaseEndsDoubleClick = false;
-        ControlEnabled::noteChange(this, m_enabled, &Feld::EnabledChanged);
+        m_enabled.noteChange(this, &Feld::EnabledChanged);
     }
     Control::changeEvent(event);
 }

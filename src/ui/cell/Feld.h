@@ -53,7 +53,7 @@ public:
     void setValue(Mark value) override;
     // The cell's own enabled flag, set with QWidget::setEnabled; a disabled cell takes no mouse
     // or keyboard input.
-    bool Enabled() const { return ControlEnabled::isOwnEnabled(*this); }
+    bool Enabled() const { return EnabledProperty::isOwnEnabled(*this); }
     qint16 EffektDelay() const { return m_effektDelay.value(); }
     void setEffektDelay(qint16 delay) override;
     Mark ShowHelp() const { return m_showHelp.value(); }
@@ -145,8 +145,7 @@ private:
     // The pointer shape belongs to Mask: it applies only while the cell shows a mark.
     ControlPointer m_pointer;
     ControlProperty<Mark> m_value{QLatin1StringView("Value"), Marks::Empty};
-    // The cell's own enabled flag as last reported; QWidget keeps the flag itself.
-    ControlProperty<bool> m_enabled{QLatin1StringView("Enabled"), true};
+    EnabledProperty m_enabled{*this};
     ControlProperty<qint16> m_effektDelay{QLatin1StringView("EffektDelay"), DefaultEffektDelay};
     ControlProperty<Mark> m_showHelp{QLatin1StringView("ShowHelp"), Marks::Empty};
     int m_index = 0;

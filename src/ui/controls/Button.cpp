@@ -96,12 +96,8 @@ void Button::ReadProperties(const PropertyBag &bag)
 
 void Button::WriteProperties(PropertyBag &bag) const
 {
-    m_colorHighLight.write(bag);
-    m_colorShadow.write(bag);
-    m_colorBack.write(bag);
-    m_pictureFlat.write(bag);
-    m_pictureHover.write(bag);
-    m_pointer.write(bag);
+    writeProperties(bag, m_colorHighLight, m_colorShadow, m_colorBack, m_pictureFlat, m_pictureHover,
+                    m_pointer);
 }
 
 void Button::tmrMouseOut_Timer()

@@ -56,14 +56,12 @@ Check::Check(QWidget *parent)
 
 void Check::setBackColor(quint32 colour)
 {
-    m_backColor.assign(this, colour, &Check::BackColorChanged);
-    update();
+    setLook(m_backColor, colour, &Check::BackColorChanged);
 }
 
 void Check::setForeColor(quint32 colour)
 {
-    m_foreColor.assign(this, colour, &Check::ForeColorChanged);
-    update();
+    setLook(m_foreColor, colour, &Check::ForeColorChanged);
 }
 
 void Check::Refresh()
@@ -80,14 +78,12 @@ void Check::setCaption(const QString &caption)
 
 void Check::setCheckBackColor(quint32 colour)
 {
-    m_checkBackColor.assign(this, colour, &Check::CheckBackColorChanged);
-    update();
+    setLook(m_checkBackColor, colour, &Check::CheckBackColorChanged);
 }
 
 void Check::setValue(int value)
 {
-    m_value.assign(this, value, &Check::ValueChanged);
-    update();
+    setLook(m_value, value, &Check::ValueChanged);
 }
 
 void Check::InitProperties()
@@ -113,13 +109,10 @@ void Check::ReadProperties(const PropertyBag &bag)
 
 void Check::WriteProperties(PropertyBag &bag) const
 {
-    m_backColor.write(bag);
-    m_foreColor.write(bag);
-    ControlEnabled::write(bag, *this, m_enabled);
+    writeProperties(bag, m_backColor, m_foreColor, m_enabled);
+    // The font follows the container's until one is set on the control itself.
     bag.WriteProperty(QStringLiteral("Font"), font(), containerFont());
-    m_caption.write(bag);
-    m_checkBackColor.write(bag);
-    m_value.write(bag);
+    writeProperties(bag, m_caption, m_checkBackColor, m_value);
 }
 
 QSize Check::sizeHint() const
@@ -236,7 +229,7 @@ void Check::changeEvent(QEvent *event)
         // A disabled control receives no release: a press in progress ends here.
         m_clickArmed = false;
         m_maskButtons = {};
-        ControlEnabled::noteChange(this, m_enabled, &Check::EnabledChanged);
+        m_enabled.noteChange(this, &Check::EnabledChanged);
     } else if (event->type() == QEvent::FontChange) {
         updateGeometry();
         if (testAttribute(Qt::WA_SetFont)) {

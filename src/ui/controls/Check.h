@@ -86,6 +86,13 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
+    // Stores and reports a property that only changes the look, and repaints.
+    template <typename T, typename Arg>
+    void setLook(ControlProperty<T> &property, const T &value, void (Check::*changed)(Arg))
+    {
+        property.assign(this, value, changed);
+        update();
+    }
     void MaskLabel_Click();
     // Whether a point of the control lies on the mouse layer MaskLabel.
     bool isOnMask(QPointF position) const;
@@ -97,8 +104,7 @@ private:
 
     ControlProperty<quint32> m_backColor{QLatin1StringView("BackColor"), SystemColor::ButtonFace};
     ControlProperty<quint32> m_foreColor{QLatin1StringView("ForeColor"), SystemColor::ButtonText};
-    // The control's own enabled flag as last reported; QWidget keeps the flag itself.
-    ControlProperty<bool> m_enabled{QLatin1StringView("Enabled"), true};
+    EnabledProperty m_enabled{*this};
     ControlProperty<QString> m_caption{QLatin1StringView("Caption"), QStringLiteral("Caption")};
     ControlProperty<quint32> m_checkBackColor{QLatin1StringView("CheckBackColor"), 0x00FFFFFF};
     ControlProperty<int> m_value{QLatin1StringView("Value"), 0};

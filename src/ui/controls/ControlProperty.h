@@ -69,30 +69,43 @@ private:
     T m_value;
 };
 
-namespace ControlEnabled {
+// Writes the properties to the layout in the order given.
+template <typename... Properties>
+void writeProperties(PropertyBag &bag, const Properties &...properties)
+{
+    (properties.write(bag), ...);
+}
 
 // Enabled is the control's own flag, not a disabled container's, and QWidget::setEnabled is not
-// virtual: the change is seen in changeEvent(EnabledChange), which calls this with the control's
-// record of its flag. It returns whether the own flag changed and reports it then, under
-// "Enabled". Qt sends no EnabledChange for a control disabled while its container already is;
-// isOwnEnabled() still answers right for it, so the saved layout does too.
-inline bool isOwnEnabled(const QWidget &control)
+// virtual: the change is seen in changeEvent(EnabledChange), which calls noteChange(). It reports
+// a change of the own flag under "Enabled", also through the typed signal, as Qt sends the event
+// only on a change. Qt sends none for a control disabled while its container already is;
+// isOwnEnabled() still answers right for it, and so does the saved layout.
+class EnabledProperty
 {
-    return !control.testAttribute(Qt::WA_ForceDisabled);
-}
+public:
+    explicit EnabledProperty(const QWidget &control)
+        : m_control(control)
+    {
+    }
 
-template <typename Widget>
-bool noteChange(Widget *control, ControlProperty<bool> &enabled, void (Widget::*changed)(bool))
-{
-    if (enabled.value() == isOwnEnabled(*control))
-        return false;
-    enabled.assign(control, isOwnEnabled(*control), changed);
-    return true;
-}
+    static bool isOwnEnabled(const QWidget &control) { return !control.testAttribute(Qt::WA_ForceDisabled); }
 
-inline void write(PropertyBag &bag, const QWidget &control, const ControlProperty<bool> &enabled)
-{
-    bag.WriteProperty(enabled.name(), isOwnEnabled(control), enabled.defaultValue());
-}
+    bool read(const PropertyBag &bag) const { return m_reported.read(bag); }
+    void write(PropertyBag &bag) const
+    {
+        bag.WriteProperty(m_reported.name(), isOwnEnabled(m_control), m_reported.defaultValue());
+    }
 
-} // namespace ControlEnabled
+    template <typename Widget>
+    void noteChange(Widget *control, void (Widget::*changed)(bool))
+    {
+        if (m_reported.value() != isOwnEnabled(m_control))
+            m_reported.assign(control, isOwnEnabled(m_control), changed);
+    }
+
+private:
+    const QWidget &m_control;
+    // The own flag as last reported.
+    ControlProperty<bool> m_reported{QLatin1StringView("Enabled"), true};
+};
