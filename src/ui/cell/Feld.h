@@ -6,6 +6,7 @@
 #include "Control.h"
 #include "ControlPointer.h"
 #include "ControlProperty.h"
+#include "EnabledProperty.h"
 
 #include <QLineF>
 #include <QTimer>

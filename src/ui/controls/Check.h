@@ -4,6 +4,7 @@
 
 #include "Control.h"
 #include "ControlProperty.h"
+#include "EnabledProperty.h"
 #include "SystemColor.h"
 
 #include <QFont>
