@@ -60,9 +60,13 @@ public:
     explicit BoardWatch(const frmMain &window) : m_window(window)
     {
         for (int i = 1; i <= 9; ++i) {
-            m_connections.append(QObject::connect(window.feld(i), &Feld::ValueChanged,
-                                                  window.feld(i),
-                                                  [this, i](qint16 value) { write(i, value); }));
+            // Every write is reported under the property's name; ValueChanged only a change.
+            const Feld *cell = window.feld(i);
+            m_connections.append(QObject::connect(cell, &Feld::propertyChanged, cell,
+                                                  [this, i, cell](const QString &name) {
+                                                      if (name == QLatin1String("Value"))
+                                                          write(i, cell->Value());
+                                                  }));
         }
         resync();
     }

@@ -6,7 +6,6 @@
 #include "MouseArgs.h"
 #include "Pace.h"
 #include "PointerHit.h"
-#include "PointerShape.h"
 #include "PropertyBag.h"
 #include "SystemColor.h"
 #include "Twips.h"
@@ -47,11 +46,13 @@ QRectF outlineBand(const QLineF &twips)
 } // namespace
 
 Feld::Feld(QWidget *parent)
-    : QWidget(parent)
+    : Control(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // An empty cell shows no Mask, and with it no pointer of its own.
+    m_pointer.setShown(*this, false);
     for (QTimer *timer : {&X_Timer, &O_Timer, &invX_Timer, &invO_Timer})
         timer->setInterval(AnimationTick);
     connect(&X_Timer, &QTimer::timeout, this, &Feld::X_Timer_Timer);
@@ -79,62 +80,36 @@ void Feld::InverseEffect()
 
 void Feld::setBackColor(quint32 colour)
 {
-    m_backColor = colour;
+    m_backColor.assign(this, colour, &Feld::BackColorChanged);
     update();
-    emit BackColorChanged(colour);
-    emit propertyChanged(QStringLiteral("BackColor"));
 }
 
-void Feld::setMouseIcon(const QPixmap &icon)
+void Feld::setMouseIcon(const QString &path)
 {
-    m_mouseIcon = icon;
-    applyPointer();
-    emit MouseIconChanged(icon);
-    emit propertyChanged(QStringLiteral("MouseIcon"));
+    m_pointer.setIcon(this, path, &Feld::MouseIconChanged);
 }
 
 void Feld::setMousePointer(qint16 pointer)
 {
-    m_mousePointer = pointer;
-    applyPointer();
-    emit MousePointerChanged(pointer);
-    emit propertyChanged(QStringLiteral("MousePointer"));
+    m_pointer.setPointer(this, pointer, &Feld::MousePointerChanged);
 }
 
 void Feld::setValue(Mark value)
 {
-    // No test for an unchanged value: writing the same mark replays its animation, which the
-    // winner display and the redraw after a panel closes rely on.
-    m_value = value;
-    emit ValueChanged(value);
-    emit propertyChanged(QStringLiteral("Value"));
-    ShowMark(m_value);
-}
-
-bool Feld::Enabled() const
-{
-    return !testAttribute(Qt::WA_ForceDisabled);
-}
-
-void Feld::setEnabled(bool enabled)
-{
-    QWidget::setEnabled(enabled);
-    emit EnabledChanged(enabled);
-    emit propertyChanged(QStringLiteral("Enabled"));
+    // Shown even when unchanged: writing the same mark replays its animation, which the winner
+    // display and the redraw after a panel closes rely on.
+    m_value.assign(this, value, &Feld::ValueChanged);
+    ShowMark(m_value.value());
 }
 
 void Feld::setEffektDelay(qint16 delay)
 {
-    m_effektDelay = delay;
-    emit EffektDelayChanged(delay);
-    emit propertyChanged(QStringLiteral("EffektDelay"));
+    m_effektDelay.assign(this, delay, &Feld::EffektDelayChanged);
 }
 
 void Feld::setShowHelp(Mark mark)
 {
-    m_showHelp = mark;
-    emit ShowHelpChanged(mark);
-    emit propertyChanged(QStringLiteral("ShowHelp"));
+    m_showHelp.assign(this, mark, &Feld::ShowHelpChanged);
 }
 
 void Feld::InitProperties()
@@ -148,16 +123,13 @@ void Feld::InitProperties()
 
 void Feld::ReadProperties(const PropertyBag &bag)
 {
-    setBackColor(bag.ReadProperty(QStringLiteral("BackColor"), 0u).value<quint32>());
-    setMouseIcon(bag.ReadProperty(QStringLiteral("MouseIcon")).value<QPixmap>());
-    setMousePointer(qint16(bag.ReadProperty(QStringLiteral("MousePointer"), DefaultPointer).toInt()));
+    m_backColor.restore(bag);
+    m_pointer.restore(this, bag, &Feld::MouseIconChanged);
     // The restored mark is only held; it shows when Value is next written.
-    m_value = Mark(bag.ReadProperty(QStringLiteral("Value"), Marks::Empty).toInt());
-    emit ValueChanged(m_value);
-    emit propertyChanged(QStringLiteral("Value"));
-    setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
-    setEffektDelay(qint16(bag.ReadProperty(QStringLiteral("EffektDelay"), DefaultEffektDelay).toInt()));
-    setShowHelp(Mark(bag.ReadProperty(QStringLiteral("ShowHelp"), Marks::Empty).toInt()));
+    m_value.restore(bag);
+    setEnabled(m_enabled.read(bag));
+    m_effektDelay.restore(bag);
+    m_showHelp.restore(bag);
     // Restored cells are the ones in play, and the board's grid shows between them instead.
     m_outlineVisible = false;
     update();
@@ -165,20 +137,7 @@ void Feld::ReadProperties(const PropertyBag &bag)
 
 void Feld::WriteProperties(PropertyBag &bag) const
 {
-    bag.WriteProperty(QStringLiteral("BackColor"), QVariant::fromValue(m_backColor),
-                      QVariant::fromValue(quint32(0)));
-    // A picture has no value to compare with the default "none": it is written when present.
-    if (!m_mouseIcon.isNull())
-        bag.WriteProperty(QStringLiteral("MouseIcon"), m_mouseIcon);
-    bag.WriteProperty(QStringLiteral("MousePointer"), QVariant::fromValue(m_mousePointer),
-                      QVariant::fromValue(DefaultPointer));
-    bag.WriteProperty(QStringLiteral("Value"), QVariant::fromValue(m_value),
-                      QVariant::fromValue(Marks::Empty));
-    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
-    bag.WriteProperty(QStringLiteral("EffektDelay"), QVariant::fromValue(m_effektDelay),
-                      QVariant::fromValue(DefaultEffektDelay));
-    bag.WriteProperty(QStringLiteral("ShowHelp"), QVariant::fromValue(m_showHelp),
-                      QVariant::fromValue(Marks::Empty));
+    writeProperties(bag, m_backColor, m_pointer, m_value, m_enabled, m_effektDelay, m_showHelp);
 }
 
 void Feld::X_Timer_Timer()
@@ -230,7 +189,7 @@ void Feld::fadeTick(int &level, QTimer &timer, void (Feld::*colour)(int))
 void Feld::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), SystemColor::toQColor(m_backColor));
+    painter.fillRect(rect(), SystemColor::toQColor(m_backColor.value()));
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -273,7 +232,7 @@ void Feld::mousePressEvent(QMouseEvent *event)
     if (button == 0)
         return;
     m_pressed |= event->button();
-    emitMouse(&Feld::MouseDown, button, *event);
+    MouseArgs::raise(this, &Feld::MouseDown, button, *event);
 }
 
 void Feld::mouseReleaseEvent(QMouseEvent *event)
@@ -290,7 +249,7 @@ void Feld::mouseReleaseEvent(QMouseEvent *event)
     // The hover ends with the click: once a mark stands here the pointer moves over Mask, and a
     // hover kept until the pointer leaves would hide that mark as a preview.
     m_hovering = false;
-    emitMouse(&Feld::MouseUp, button, *event);
+    MouseArgs::raise(this, &Feld::MouseUp, button, *event);
 
     const bool clickButton = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
     if (pressedHere && clickButton && !endsDoubleClick && rect().contains(event->position().toPoint()))
@@ -319,7 +278,7 @@ void Feld::mouseMoveEvent(QMouseEvent *event)
     // belong to the hover tracking if the hover is on. A drag that began on Mask stays with Mask.
     const bool overCell = PointerHit::isTopmostAt(this, event->position());
     if (m_maskShown && (overCell || !m_hovering))
-        emitMouse(&Feld::MouseMove, MouseArgs::buttonMask(event->buttons()), *event);
+        MouseArgs::raise(this, &Feld::MouseMove, MouseArgs::buttonMask(event->buttons()), *event);
     else
         trackHover(*event, overCell);
 }
@@ -328,27 +287,36 @@ void Feld::leaveEvent(QEvent *event)
 {
     if (m_hovering)
         endHover(MouseArgs::buttonMask(m_lastButtons), m_lastModifiers, m_lastPosition);
-    QWidget::leaveEvent(event);
+    Control::leaveEvent(event);
 }
 
 void Feld::keyPressEvent(QKeyEvent *event)
 {
-    const qint16 shift = MouseArgs::shiftMask(event->modifiers());
-    if (const qint16 code = KeyArgs::keyCode(*event))
-        emit KeyDown(code, shift);
-    if (const qint16 ascii = KeyArgs::keyAscii(*event))
-        emit KeyPress(ascii);
+    KeyArgs::raiseKeyDown(this, *event);
     event->accept();
 }
 
 void Feld::keyReleaseEvent(QKeyEvent *event)
 {
-    // Qt reports a held key as repeated release-press pairs; only the real release is a KeyUp.
-    if (!event->isAutoRepeat()) {
-        if (const qint16 code = KeyArgs::keyCode(*event))
-            emit KeyUp(code, MouseArgs::shiftMask(event->modifiers()));
-    }
+    KeyArgs::raiseKeyUp(this, *event);
     event->accept();
+}
+
+void Feld::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        // A disabled cell receives no release: a press in progress ends here.
+        m_pressed = {};
+        m_releaseEndsDoubleClick = false;
+        m_enabled.noteChange(this, &Feld::EnabledChanged);
+    }
+    Control::changeEvent(event);
+}
+
+void Feld::showEvent(QShowEvent *event)
+{
+    m_pointer.apply(*this);
+    Control::showEvent(event);
 }
 
 void Feld::ShowMark(Mark v)
@@ -385,7 +353,7 @@ void Feld::ShowMark(Mark v)
     default:
         break;
     }
-    applyPointer();
+    m_pointer.setShown(*this, m_maskShown);
     update();
 }
 
@@ -393,12 +361,12 @@ void Feld::ShowPreview()
 {
     // A drawing left running by an emptied cell would otherwise brighten the dim preview to
     // full colour, so that the empty cell looked taken.
-    if (m_showHelp == Marks::X) {
+    if (m_showHelp.value() == Marks::X) {
         X_Timer.stop();
         m_xShown = true;
         colourX(PreviewLevel);
         m_xLevel = PreviewLevel;
-    } else if (m_showHelp == Marks::O) {
+    } else if (m_showHelp.value() == Marks::O) {
         O_Timer.stop();
         m_oShown = true;
         colourO(PreviewLevel);
@@ -408,11 +376,11 @@ void Feld::ShowPreview()
 
 void Feld::HidePreview()
 {
-    if (m_showHelp == Marks::X) {
+    if (m_showHelp.value() == Marks::X) {
         m_xShown = false;
         colourX(0);
         m_xLevel = 0;
-    } else if (m_showHelp == Marks::O) {
+    } else if (m_showHelp.value() == Marks::O) {
         m_oShown = false;
         colourO(0);
         m_oLevel = 0;
@@ -437,8 +405,7 @@ void Feld::endHover(qint16 button, Qt::KeyboardModifiers modifiers, QPointF posi
     m_hovering = false;
     emit MouseOut();
     HidePreview();
-    const QPointF at = position * Twips::PerPixel;
-    emit MouseMove(button, MouseArgs::shiftMask(modifiers), float(at.x()), float(at.y()));
+    MouseArgs::raise(this, &Feld::MouseMove, button, modifiers, position);
 }
 
 void Feld::colourX(int level)
@@ -455,24 +422,7 @@ void Feld::colourO(int level)
 
 int Feld::drawStep() const
 {
-    return Pace::levelsPerTick(m_effektDelay);
-}
-
-void Feld::applyPointer()
-{
-    // The pointer shape belongs to Mask: it applies only while the cell shows a mark.
-    const auto shape = m_maskShown ? PointerShape::cursor(m_mousePointer, m_mouseIcon) : std::nullopt;
-    if (shape)
-        setCursor(*shape);
-    else
-        unsetCursor();
-}
-
-void Feld::emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 button,
-                     const QMouseEvent &event)
-{
-    const QPointF at = event.position() * Twips::PerPixel;
-    emit(this->*signal)(button, MouseArgs::shiftMask(event.modifiers()), float(at.x()), float(at.y()));
+    return Pace::levelsPerTick(m_effektDelay.value());
 }
 
 void Feld::setKeyboardCursor(bool shown)
@@ -485,15 +435,15 @@ void Feld::paintKeyboardCursor(QPainter &painter) const
 {
     if (!m_keyboardCursor)
         return;
-    const bool emptyCell = m_value == Marks::Empty;
+    const bool emptyCell = m_value.value() == Marks::Empty;
     if (emptyCell && !m_xShown && !m_oShown
-        && (m_showHelp == Marks::X || m_showHelp == Marks::O)) {
+        && (m_showHelp.value() == Marks::X || m_showHelp.value() == Marks::O)) {
         // The same dim mark, pen and place as the hover preview.
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
         const double penTwips = Twips::fromPixels(MarkPenPixels);
-        if (m_showHelp == Marks::X) {
+        if (m_showHelp.value() == Marks::X) {
             painter.setPen(QPen(SystemColor::toQColor(quint32(PreviewLevel)), penTwips,
                                 Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(Line1);
@@ -507,9 +457,9 @@ void Feld::paintKeyboardCursor(QPainter &painter) const
         return;
     }
     QColor colour(0x80, 0x80, 0x80);
-    if (m_value == Marks::X)
+    if (m_value.value() == Marks::X)
         colour = SystemColor::toQColor(0x0000FF);
-    else if (m_value == Marks::O)
+    else if (m_value.value() == Marks::O)
         colour = SystemColor::toQColor(0xFF0000);
     // Two pixels wide, two pixels in from the edge: clear of the grid and of the mark.
     const QRect box = rect().adjusted(KeyboardOutlineInset, KeyboardOutlineInset,

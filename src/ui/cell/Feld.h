@@ -3,25 +3,26 @@
 #pragma once
 
 #include "Cell.h"
+#include "Control.h"
+#include "ControlPointer.h"
+#include "ControlProperty.h"
+#include "EnabledProperty.h"
 
 #include <QLineF>
-#include <QPixmap>
 #include <QTimer>
-#include <QWidget>
 
 #include <array>
 
-class PropertyBag;
 class QPainter;
 
 // One square of the board: draws the X and the O with their colour animations, previews the
 // human's mark while the pointer rests over the empty cell and reports clicks and keys to its
 // host. It decides nothing about the game and shows whatever Value it is given.
-class Feld : public QWidget, public Cell
+class Feld : public Control, public Cell
 {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(QString MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
     Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
     Q_PROPERTY(qint16 Value READ Value WRITE setValue NOTIFY ValueChanged)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
@@ -31,8 +32,8 @@ class Feld : public QWidget, public Cell
 
 public:
     // MousePointer numbers with a meaning of their own; 1 to 15 name the standard shapes.
-    static constexpr qint16 DefaultPointer = 0;
-    static constexpr qint16 CustomPointer = 99;
+    static constexpr qint16 DefaultPointer = PointerShape::Default;
+    static constexpr qint16 CustomPointer = PointerShape::Custom;
     static constexpr qint16 DefaultEffektDelay = 235;
     // The preview draws the mark at half strength.
     static constexpr int PreviewLevel = 128;
@@ -42,21 +43,21 @@ public:
     // Starts fading the shown mark to black; the O is looked at first.
     void InverseEffect();
 
-    quint32 BackColor() const { return m_backColor; }
+    quint32 BackColor() const { return m_backColor.value(); }
     void setBackColor(quint32 colour) override;
-    QPixmap MouseIcon() const { return m_mouseIcon; }
-    void setMouseIcon(const QPixmap &icon);
-    qint16 MousePointer() const { return m_mousePointer; }
+    // The custom pointer over a cell that shows a mark, the path of an SVG picture.
+    QString MouseIcon() const { return m_pointer.icon(); }
+    void setMouseIcon(const QString &path);
+    qint16 MousePointer() const { return m_pointer.pointer(); }
     void setMousePointer(qint16 pointer);
-    Mark Value() const override { return m_value; }
+    Mark Value() const override { return m_value.value(); }
     void setValue(Mark value) override;
-    // The cell's own enabled flag; a disabled cell takes no mouse or keyboard input. The setter
-    // hides QWidget's so that it can report the change; call it on a Feld, not a QWidget.
-    bool Enabled() const;
-    void setEnabled(bool enabled);
-    qint16 EffektDelay() const { return m_effektDelay; }
+    // The cell's own enabled flag, set with QWidget::setEnabled; a disabled cell takes no mouse
+    // or keyboard input.
+    bool Enabled() const { return EnabledProperty::isOwnEnabled(*this); }
+    qint16 EffektDelay() const { return m_effektDelay.value(); }
     void setEffektDelay(qint16 delay) override;
-    Mark ShowHelp() const { return m_showHelp; }
+    Mark ShowHelp() const { return m_showHelp.value(); }
     void setShowHelp(Mark mark) override;
     // The cell's place in the board's array, 1 to 9; 0 for a cell on its own.
     int Index() const { return m_index; }
@@ -100,11 +101,6 @@ public:
 
 signals:
     void Resize();
-    void Click();
-    void DblClick();
-    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
     void KeyDown(qint16 KeyCode, qint16 Shift);
     void KeyPress(qint16 KeyAscii);
     void KeyUp(qint16 KeyCode, qint16 Shift);
@@ -112,14 +108,12 @@ signals:
     void MouseOut();
 
     void BackColorChanged(quint32 colour);
-    void MouseIconChanged(const QPixmap &icon);
+    void MouseIconChanged(const QString &path);
     void MousePointerChanged(qint16 pointer);
     void ValueChanged(qint16 value);
     void EnabledChanged(bool enabled);
     void EffektDelayChanged(qint16 delay);
     void ShowHelpChanged(qint16 mark);
-    // Raised by every property setter with the property's saved name ("BackColor", …).
-    void propertyChanged(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -131,6 +125,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ShowMark(Mark v);
@@ -144,17 +140,15 @@ private:
     // One tick of a drawing (the level rises to 255) or of an inverse fade (it falls to 0).
     void drawTick(int &level, QTimer &timer, void (Feld::*colour)(int));
     void fadeTick(int &level, QTimer &timer, void (Feld::*colour)(int));
-    void applyPointer();
-    void emitMouse(void (Feld::*signal)(qint16, qint16, float, float), qint16 button,
-                   const QMouseEvent &event);
     void paintKeyboardCursor(QPainter &painter) const;
 
-    quint32 m_backColor = 0;
-    QPixmap m_mouseIcon;
-    qint16 m_mousePointer = DefaultPointer;
-    Mark m_value = Marks::Empty;
-    qint16 m_effektDelay = DefaultEffektDelay;
-    Mark m_showHelp = Marks::Empty;
+    ControlProperty<quint32> m_backColor{QLatin1StringView("BackColor"), 0};
+    // The pointer shape belongs to Mask: it applies only while the cell shows a mark.
+    ControlPointer m_pointer;
+    ControlProperty<Mark> m_value{QLatin1StringView("Value"), Marks::Empty};
+    EnabledProperty m_enabled{*this};
+    ControlProperty<qint16> m_effektDelay{QLatin1StringView("EffektDelay"), DefaultEffektDelay};
+    ControlProperty<Mark> m_showHelp{QLatin1StringView("ShowHelp"), Marks::Empty};
     int m_index = 0;
 
     int m_xLevel = 0;

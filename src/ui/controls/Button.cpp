@@ -4,27 +4,23 @@
 
 #include "MouseArgs.h"
 #include "PointerHit.h"
-#include "PointerShape.h"
 #include "PropertyBag.h"
 #include "Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr int SizeTwips = 390;
 constexpr int MouseOutIntervalMs = 10;
 
-float toTwips(qreal pixels)
-{
-    return float(Twips::fromPixels(pixels));
-}
-
 } // namespace
 
 Button::Button(QWidget *parent)
-    : QWidget(parent)
+    : Control(parent)
 {
     setMouseTracking(true);
     resize(Twips::toPixels(SizeTwips), Twips::toPixels(SizeTwips));
@@ -40,101 +36,68 @@ void Button::Frame3D(bool Visible)
 
 void Button::setColorHighLight(quint32 colour)
 {
-    const bool changed = colour != m_colorHighLight;
-    m_colorHighLight = colour;
-    if (changed)
-        emit ColorHighLightChanged(colour);
-    emit propertyChanged(QStringLiteral("ColorHighLight"));
+    m_colorHighLight.assign(this, colour, &Button::ColorHighLightChanged);
 }
 
 void Button::setColorShadow(quint32 colour)
 {
-    const bool changed = colour != m_colorShadow;
-    m_colorShadow = colour;
-    if (changed)
-        emit ColorShadowChanged(colour);
-    emit propertyChanged(QStringLiteral("ColorShadow"));
+    m_colorShadow.assign(this, colour, &Button::ColorShadowChanged);
 }
 
 void Button::setColorBack(quint32 colour)
 {
-    const bool changed = colour != m_colorBack;
-    m_colorBack = colour;
+    m_colorBack.assign(this, colour, &Button::ColorBackChanged);
     update();
-    if (changed)
-        emit ColorBackChanged(colour);
-    emit propertyChanged(QStringLiteral("ColorBack"));
 }
 
 void Button::setPictureFlat(const QString &path)
 {
-    const bool changed = path != m_imgFlat.path();
+    m_pictureFlat.assign(this, path, &Button::PictureFlatChanged);
     m_imgFlat = SvgPicture(path);
     m_imgFlatIcon = m_imgFlat;
     update();
-    if (changed)
-        emit PictureFlatChanged(path);
-    emit propertyChanged(QStringLiteral("PictureFlat"));
 }
 
 void Button::setPictureHover(const QString &path)
 {
-    const bool changed = path != m_imgHover.path();
+    m_pictureHover.assign(this, path, &Button::PictureHoverChanged);
     m_imgHover = SvgPicture(path);
-    if (changed)
-        emit PictureHoverChanged(path);
-    emit propertyChanged(QStringLiteral("PictureHover"));
 }
 
 void Button::setMouseIcon(const QString &path)
 {
-    const bool changed = path != m_mouseIcon.path();
-    m_mouseIcon = SvgPicture(path);
-    applyPointer();
-    if (changed)
-        emit MouseIconChanged(path);
-    emit propertyChanged(QStringLiteral("MouseIcon"));
+    m_pointer.setIcon(this, path, &Button::MouseIconChanged);
 }
 
 void Button::setMousePointer(qint16 pointer)
 {
-    const bool changed = pointer != m_mousePointer;
-    m_mousePointer = pointer;
-    applyPointer();
-    if (changed)
-        emit MousePointerChanged(pointer);
-    emit propertyChanged(QStringLiteral("MousePointer"));
+    m_pointer.setPointer(this, pointer, &Button::MousePointerChanged);
 }
 
 void Button::InitProperties()
 {
-    m_colorHighLight = SystemColor::Highlight3D;
-    m_colorShadow = SystemColor::ButtonShadow;
+    m_colorHighLight.reset();
+    m_colorShadow.reset();
 }
 
 void Button::ReadProperties(const PropertyBag &bag)
 {
-    m_colorHighLight = bag.ReadProperty(QStringLiteral("ColorHighLight"), SystemColor::Highlight3D).toUInt();
-    m_colorShadow = bag.ReadProperty(QStringLiteral("ColorShadow"), SystemColor::ButtonShadow).toUInt();
-    m_colorBack = bag.ReadProperty(QStringLiteral("ColorBack"), SystemColor::ButtonFace).toUInt();
-    m_imgFlat = SvgPicture(bag.ReadProperty(QStringLiteral("PictureFlat"), QString()).toString());
-    m_imgHover = SvgPicture(bag.ReadProperty(QStringLiteral("PictureHover"), QString()).toString());
-    setMouseIcon(bag.ReadProperty(QStringLiteral("MouseIcon"), QString()).toString());
-    m_mousePointer = qint16(bag.ReadProperty(QStringLiteral("MousePointer"), 0).toInt());
-    applyPointer();
+    m_colorHighLight.restore(bag);
+    m_colorShadow.restore(bag);
+    m_colorBack.restore(bag);
+    m_pictureFlat.restore(bag);
+    m_imgFlat = SvgPicture(m_pictureFlat.value());
+    m_pictureHover.restore(bag);
+    m_imgHover = SvgPicture(m_pictureHover.value());
+    m_pointer.restore(this, bag, &Button::MouseIconChanged);
     m_imgFlatIcon = m_imgFlat;
     update();
 }
 
 void Button::WriteProperties(PropertyBag &bag) const
 {
-    bag.WriteProperty(QStringLiteral("ColorHighLight"), m_colorHighLight, SystemColor::Highlight3D);
-    bag.WriteProperty(QStringLiteral("ColorShadow"), m_colorShadow, SystemColor::ButtonShadow);
-    bag.WriteProperty(QStringLiteral("ColorBack"), m_colorBack, SystemColor::ButtonFace);
-    bag.WriteProperty(QStringLiteral("PictureFlat"), m_imgFlat.path(), QString());
-    bag.WriteProperty(QStringLiteral("PictureHover"), m_imgHover.path(), QString());
-    bag.WriteProperty(QStringLiteral("MouseIcon"), m_mouseIcon.path(), QString());
-    bag.WriteProperty(QStringLiteral("MousePointer"), m_mousePointer, qint16(0));
+    writeProperties(bag, m_colorHighLight, m_colorShadow, m_colorBack, m_pictureFlat, m_pictureHover,
+                    m_pointer);
 }
 
 void Button::tmrMouseOut_Timer()
@@ -146,7 +109,7 @@ void Button::tmrMouseOut_Timer()
 void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), SystemColor::toQColor(m_colorBack));
+    painter.fillRect(rect(), SystemColor::toQColor(m_colorBack.value()));
 
     const int w = width();
     const int h = height();
@@ -174,8 +137,7 @@ void Button::mouseMoveEvent(QMouseEvent *event)
     if ((button != 0 && button != 1) || !IsMouseOver())
         return;
     EnterHover();
-    emit MouseMove(button, MouseArgs::shiftMask(event->modifiers()), toTwips(event->position().x()),
-                   toTwips(event->position().y()));
+    MouseArgs::raise(this, &Button::MouseMove, button, *event);
 }
 
 void Button::mousePressEvent(QMouseEvent *event)
@@ -185,15 +147,13 @@ void Button::mousePressEvent(QMouseEvent *event)
         return;
     m_pressed = true;
     SetPressed(true);
-    emit MouseDown(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
-                   toTwips(event->position().x()), toTwips(event->position().y()));
+    MouseArgs::raise(this, &Button::MouseDown, MouseArgs::buttonMask(event->button()), *event);
 }
 
 void Button::mouseReleaseEvent(QMouseEvent *event)
 {
     notePointerAt(event->position());
-    emit MouseUp(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
-                 toTwips(event->position().x()), toTwips(event->position().y()));
+    MouseArgs::raise(this, &Button::MouseUp, MouseArgs::buttonMask(event->button()), *event);
     if (!m_pressed)
         return;
     m_pressed = false;
@@ -201,11 +161,7 @@ void Button::mouseReleaseEvent(QMouseEvent *event)
         SetPressed(false);
         emit Click();
     } else {
-        // Released outside before the poll noticed the pointer leave: drop the pressed look
-        // as leaving would have, or the button would stay sunken into its next hover.
-        if (m_hoverIconShown)
-            SetPressed(false);
-        Frame3D(false);
+        dropPressedLook();
     }
 }
 
@@ -218,20 +174,28 @@ void Button::mouseDoubleClickEvent(QMouseEvent *)
 void Button::enterEvent(QEnterEvent *event)
 {
     m_pointerOver = true;
-    QWidget::enterEvent(event);
+    Control::enterEvent(event);
 }
 
 void Button::leaveEvent(QEvent *event)
 {
     m_pointerOver = false;
-    QWidget::leaveEvent(event);
+    Control::leaveEvent(event);
 }
 
 void Button::showEvent(QShowEvent *event)
 {
-    // The screen, and with it the pixel ratio of the custom pointer, may have changed.
-    applyPointer();
-    QWidget::showEvent(event);
+    m_pointer.apply(*this);
+    Control::showEvent(event);
+}
+
+void Button::changeEvent(QEvent *event)
+{
+    // A disabled button receives no release: a press in progress ends here, or it would make
+    // the next hover look sunken.
+    if (event->type() == QEvent::EnabledChange && std::exchange(m_pressed, false))
+        dropPressedLook();
+    Control::changeEvent(event);
 }
 
 bool Button::IsMouseOver() const
@@ -249,11 +213,11 @@ void Button::notePointerAt(QPointF position)
 void Button::SetPressed(bool Pressed)
 {
     if (Pressed) {
-        m_lineRightBottom = m_colorHighLight;
-        m_lineTopLeft = m_colorShadow;
+        m_lineRightBottom = m_colorHighLight.value();
+        m_lineTopLeft = m_colorShadow.value();
     } else {
-        m_lineRightBottom = m_colorShadow;
-        m_lineTopLeft = m_colorHighLight;
+        m_lineRightBottom = m_colorShadow.value();
+        m_lineTopLeft = m_colorHighLight.value();
     }
     m_hoverIconShown = Pressed;
     update();
@@ -281,6 +245,15 @@ void Button::LeaveHover()
     emit MouseOut();
 }
 
+void Button::dropPressedLook()
+{
+    // Released outside before the poll noticed the pointer leave: drop the pressed look as
+    // leaving would have, or the button would stay sunken into its next hover.
+    if (m_hoverIconShown)
+        SetPressed(false);
+    Frame3D(false);
+}
+
 void Button::showPicture(const SvgPicture &picture)
 {
     m_imgFlatIcon = picture;
@@ -288,13 +261,6 @@ void Button::showPicture(const SvgPicture &picture)
     update();
 }
 
-void Button::applyPointer()
-{
-    if (const auto shape = PointerShape::cursor(m_mousePointer, m_mouseIcon.pixmap(devicePixelRatioF())))
-        setCursor(*shape);
-    else
-        unsetCursor();
-}
 
 void Button::drawPicture(QPainter &painter, const SvgPicture &picture, const QRect &area) const
 {

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Control.h"
+#include "ControlPointer.h"
+#include "ControlProperty.h"
 #include "SvgPicture.h"
 #include "SystemColor.h"
 
 #include <QTimer>
-#include <QWidget>
-
-class PropertyBag;
 
 // A square image button without text: one picture while the pointer is away, another while it
 // is over the button, a one-pixel 3-D frame (raised on hover, sunken while a mouse button is
@@ -17,7 +17,7 @@ class PropertyBag;
 // its mouse events, never from global coordinates; leaving is noticed by a 10 ms poll of that
 // answer, which runs only while the hover look is shown.
 // Pictures are SVG paths (see SvgPicture), drawn at their own size and never stretched.
-class Button : public QWidget
+class Button : public Control
 {
     Q_OBJECT
     Q_PROPERTY(quint32 ColorHighLight READ ColorHighLight WRITE setColorHighLight NOTIFY ColorHighLightChanged)
@@ -35,29 +35,27 @@ public:
     void Frame3D(bool Visible);
 
     // Colour of the lit edges; takes effect at the next press or release over the button.
-    quint32 ColorHighLight() const { return m_colorHighLight; }
+    quint32 ColorHighLight() const { return m_colorHighLight.value(); }
     void setColorHighLight(quint32 colour);
     // Colour of the shaded edges; takes effect at the next press or release over the button.
-    quint32 ColorShadow() const { return m_colorShadow; }
+    quint32 ColorShadow() const { return m_colorShadow.value(); }
     void setColorShadow(quint32 colour);
     // Gibt die Hintergrundfarbe zurück, die verwendet wird, um Text und Grafik in einem Objekt
     // anzuzeigen, oder legt diese fest.
-    quint32 ColorBack() const { return m_colorBack; }
+    quint32 ColorBack() const { return m_colorBack.value(); }
     void setColorBack(quint32 colour);
     // Gibt eine Grafik zurück, die in einem Steuerelement angezeigt werden soll, oder legt diese
     // fest. The flat picture is shown at once.
-    QString PictureFlat() const { return m_imgFlat.path(); }
+    QString PictureFlat() const { return m_pictureFlat.value(); }
     void setPictureFlat(const QString &path);
     // The hover picture is only kept; it is shown from the next move over the button on.
-    QString PictureHover() const { return m_imgHover.path(); }
+    QString PictureHover() const { return m_pictureHover.value(); }
     void setPictureHover(const QString &path);
-    // The custom pointer, used when MousePointer is 99.
-    QString MouseIcon() const { return m_mouseIcon.path(); }
+    // The custom pointer, the path of an SVG picture, used when MousePointer is 99.
+    QString MouseIcon() const { return m_pointer.icon(); }
     void setMouseIcon(const QString &path);
-    // 0 default, 1 arrow, 2 cross, 3 I-beam, 5 and 15 size all, 6 to 9 the sizing arrows,
-    // 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question mark,
-    // 99 custom (MouseIcon).
-    qint16 MousePointer() const { return m_mousePointer; }
+    // The pointer kind (PointerShape), 99 for MouseIcon.
+    qint16 MousePointer() const { return m_pointer.pointer(); }
     void setMousePointer(qint16 pointer);
 
     void InitProperties();
@@ -69,11 +67,6 @@ public:
     const QTimer &tmrMouseOut() const { return m_tmrMouseOut; }
 
 signals:
-    void Click();
-    void DblClick();
-    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
     void MouseOver();
     void MouseOut();
 
@@ -84,8 +77,6 @@ signals:
     void PictureHoverChanged(const QString &path);
     void MouseIconChanged(const QString &path);
     void MousePointerChanged(qint16 pointer);
-    // Raised by every property setter with the property's saved name.
-    void propertyChanged(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -96,6 +87,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool IsMouseOver() const;
@@ -103,17 +95,19 @@ private:
     void SetPressed(bool Pressed);
     void EnterHover();
     void LeaveHover();
+    void dropPressedLook();
     void showPicture(const SvgPicture &picture);
-    void applyPointer();
     void drawPicture(QPainter &painter, const SvgPicture &picture, const QRect &area) const;
 
-    quint32 m_colorHighLight = SystemColor::Highlight3D;
-    quint32 m_colorShadow = SystemColor::ButtonShadow;
-    quint32 m_colorBack = SystemColor::ButtonFace;
+    ControlProperty<quint32> m_colorHighLight{QLatin1StringView("ColorHighLight"), SystemColor::Highlight3D};
+    ControlProperty<quint32> m_colorShadow{QLatin1StringView("ColorShadow"), SystemColor::ButtonShadow};
+    ControlProperty<quint32> m_colorBack{QLatin1StringView("ColorBack"), SystemColor::ButtonFace};
+    ControlProperty<QString> m_pictureFlat{QLatin1StringView("PictureFlat"), QString()};
+    ControlProperty<QString> m_pictureHover{QLatin1StringView("PictureHover"), QString()};
+    ControlPointer m_pointer;
+    // The pictures of PictureFlat and PictureHover; each keeps its last rendering.
     SvgPicture m_imgFlat;
     SvgPicture m_imgHover;
-    SvgPicture m_mouseIcon;
-    qint16 m_mousePointer = 0;
 
     // What the face shows: the picture each area holds, which area is visible, and the frame.
     SvgPicture m_imgFlatIcon;

@@ -21,6 +21,7 @@ constexpr int HeightTwips = 225;
 constexpr double MaskLeftTwips = -60;
 constexpr double MaskTopTwips = -90;
 constexpr double MaskHeightTwips = 465;
+constexpr QPointF MaskOrigin(MaskLeftTwips, MaskTopTwips);
 // The visible box, (30, 30) to (195, 195) twips.
 const QRect BoxRect = Twips::rect(30, 30, 165, 165);
 const QRect CaptionRect = Twips::rect(315, 15, 0, 240); // width follows the control's
@@ -44,7 +45,7 @@ QPainterPath checkMark()
 } // namespace
 
 Check::Check(QWidget *parent)
-    : QWidget(parent)
+    : Control(parent)
 {
     setFixedHeight(Twips::toPixels(HeightTwips));
     setMouseTracking(true);
@@ -55,22 +56,12 @@ Check::Check(QWidget *parent)
 
 void Check::setBackColor(quint32 colour)
 {
-    const bool changed = colour != m_backColor;
-    m_backColor = colour;
-    update();
-    if (changed)
-        emit BackColorChanged(colour);
-    emit propertyChanged(QStringLiteral("BackColor"));
+    setLook(m_backColor, colour, &Check::BackColorChanged);
 }
 
 void Check::setForeColor(quint32 colour)
 {
-    const bool changed = colour != m_foreColor;
-    m_foreColor = colour;
-    update();
-    if (changed)
-        emit ForeColorChanged(colour);
-    emit propertyChanged(QStringLiteral("ForeColor"));
+    setLook(m_foreColor, colour, &Check::ForeColorChanged);
 }
 
 void Check::Refresh()
@@ -80,70 +71,53 @@ void Check::Refresh()
 
 void Check::setCaption(const QString &caption)
 {
-    const bool changed = caption != m_caption;
-    m_caption = caption;
+    m_caption.assign(this, caption, &Check::CaptionChanged);
     updateGeometry();
     update();
-    if (changed)
-        emit CaptionChanged(caption);
-    emit propertyChanged(QStringLiteral("Caption"));
 }
 
 void Check::setCheckBackColor(quint32 colour)
 {
-    const bool changed = colour != m_checkBackColor;
-    m_checkBackColor = colour;
-    update();
-    if (changed)
-        emit CheckBackColorChanged(colour);
-    emit propertyChanged(QStringLiteral("CheckBackColor"));
+    setLook(m_checkBackColor, colour, &Check::CheckBackColorChanged);
 }
 
 void Check::setValue(int value)
 {
-    const bool changed = value != m_value;
-    m_value = value;
-    update();
-    if (changed)
-        emit ValueChanged(value);
-    emit propertyChanged(QStringLiteral("Value"));
+    setLook(m_value, value, &Check::ValueChanged);
 }
 
 void Check::InitProperties()
 {
-    m_value = 0;
+    m_value.reset();
     update();
 }
 
 void Check::ReadProperties(const PropertyBag &bag)
 {
-    m_backColor = bag.ReadProperty(QStringLiteral("BackColor"), SystemColor::ButtonFace).toUInt();
-    m_foreColor = bag.ReadProperty(QStringLiteral("ForeColor"), SystemColor::ButtonText).toUInt();
-    setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
+    m_backColor.restore(bag);
+    m_foreColor.restore(bag);
+    setEnabled(m_enabled.read(bag));
     // Without a saved font the control keeps following its container's.
     if (bag.contains(QStringLiteral("Font")))
         setFont(bag.ReadProperty(QStringLiteral("Font")).value<QFont>());
-    m_caption = bag.ReadProperty(QStringLiteral("Caption"), QStringLiteral("Caption")).toString();
-    m_checkBackColor = bag.ReadProperty(QStringLiteral("CheckBackColor"), 0x00FFFFFFu).toUInt();
-    m_value = bag.ReadProperty(QStringLiteral("Value"), 0).toInt();
+    m_caption.restore(bag);
+    m_checkBackColor.restore(bag);
+    m_value.restore(bag);
     updateGeometry();
     update();
 }
 
 void Check::WriteProperties(PropertyBag &bag) const
 {
-    bag.WriteProperty(QStringLiteral("BackColor"), m_backColor, SystemColor::ButtonFace);
-    bag.WriteProperty(QStringLiteral("ForeColor"), m_foreColor, SystemColor::ButtonText);
-    bag.WriteProperty(QStringLiteral("Enabled"), m_ownEnabled, true);
+    writeProperties(bag, m_backColor, m_foreColor, m_enabled);
+    // The font follows the container's until one is set on the control itself.
     bag.WriteProperty(QStringLiteral("Font"), font(), containerFont());
-    bag.WriteProperty(QStringLiteral("Caption"), m_caption, QStringLiteral("Caption"));
-    bag.WriteProperty(QStringLiteral("CheckBackColor"), m_checkBackColor, 0x00FFFFFFu);
-    bag.WriteProperty(QStringLiteral("Value"), m_value, 0);
+    writeProperties(bag, m_caption, m_checkBackColor, m_value);
 }
 
 QSize Check::sizeHint() const
 {
-    return {CaptionRect.left() + fontMetrics().horizontalAdvance(m_caption) + 2,
+    return {CaptionRect.left() + fontMetrics().horizontalAdvance(m_caption.value()) + 2,
             Twips::toPixels(HeightTwips)};
 }
 
@@ -151,22 +125,22 @@ void Check::paintEvent(QPaintEvent *)
 {
     // Drawn from the control's own colours only, so that a disabled box looks the same.
     QPainter painter(this);
-    painter.fillRect(rect(), SystemColor::toQColor(m_backColor));
-    painter.fillRect(BoxRect, SystemColor::toQColor(m_checkBackColor));
-    if (m_value == 1) {
+    painter.fillRect(rect(), SystemColor::toQColor(m_backColor.value()));
+    painter.fillRect(BoxRect, SystemColor::toQColor(m_checkBackColor.value()));
+    if (m_value.value() == 1) {
         painter.save();
         painter.setClipRect(BoxRect);
         painter.fillPath(checkMark(), SystemColor::toQColor(SystemColor::ButtonText));
         painter.restore();
     }
     painter.setFont(font());
-    painter.setPen(SystemColor::toQColor(m_foreColor));
+    painter.setPen(SystemColor::toQColor(m_foreColor.value()));
     const QRect caption(CaptionRect.left(), CaptionRect.top(), width() - CaptionRect.left(),
                         CaptionRect.height());
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption.value());
     if (m_keyboardFocus) {
-        const QRect text = painter.boundingRect(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
-        painter.setPen(QPen(SystemColor::toQColor(m_foreColor), 1, Qt::DotLine));
+        const QRect text = painter.boundingRect(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption.value());
+        painter.setPen(QPen(SystemColor::toQColor(m_foreColor.value()), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(text.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
     }
@@ -180,9 +154,7 @@ void Check::mousePressEvent(QMouseEvent *event)
     m_maskButtons |= event->button();
     if (event->button() == Qt::LeftButton)
         m_clickArmed = true;
-    emit MouseDown(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
-                   float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
-                   float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
+    MouseArgs::raise(this, &Check::MouseDown, MouseArgs::buttonMask(event->button()), *event, MaskOrigin);
 }
 
 void Check::mouseMoveEvent(QMouseEvent *event)
@@ -191,9 +163,7 @@ void Check::mouseMoveEvent(QMouseEvent *event)
     // A drag that began on MaskLabel stays with it; otherwise the strip reports nothing.
     if (!m_maskButtons && !isOnMask(event->position()))
         return;
-    emit MouseMove(MouseArgs::buttonMask(event->buttons()), MouseArgs::shiftMask(event->modifiers()),
-                   float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
-                   float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
+    MouseArgs::raise(this, &Check::MouseMove, MouseArgs::buttonMask(event->buttons()), *event, MaskOrigin);
 }
 
 void Check::mouseReleaseEvent(QMouseEvent *event)
@@ -203,9 +173,7 @@ void Check::mouseReleaseEvent(QMouseEvent *event)
     m_maskButtons.setFlag(event->button(), false);
     if (!pressedOnMask && !isOnMask(event->position()))
         return;
-    emit MouseUp(MouseArgs::buttonMask(event->button()), MouseArgs::shiftMask(event->modifiers()),
-                 float(Twips::fromPixels(event->position().x()) - MaskLeftTwips),
-                 float(Twips::fromPixels(event->position().y()) - MaskTopTwips));
+    MouseArgs::raise(this, &Check::MouseUp, MouseArgs::buttonMask(event->button()), *event, MaskOrigin);
     if (event->button() != Qt::LeftButton || !m_clickArmed)
         return;
     m_clickArmed = false;
@@ -229,10 +197,9 @@ void Check::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Check::keyPressEvent(QKeyEvent *event)
 {
-    emit KeyDown(KeyArgs::keyCode(*event), MouseArgs::shiftMask(event->modifiers()));
-    if (const qint16 ascii = KeyArgs::keyAscii(*event))
-        emit KeyPress(ascii);
-    QWidget::keyPressEvent(event);
+    KeyArgs::raiseKeyDown(this, *event);
+    // Passed on, so that the window can turn Space on the box into a click.
+    Control::keyPressEvent(event);
 }
 
 void Check::focusInEvent(QFocusEvent *event)
@@ -240,35 +207,29 @@ void Check::focusInEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     update();
-    QWidget::focusInEvent(event);
+    Control::focusInEvent(event);
 }
 
 void Check::focusOutEvent(QFocusEvent *event)
 {
     m_keyboardFocus = false;
     update();
-    QWidget::focusOutEvent(event);
+    Control::focusOutEvent(event);
 }
 
 void Check::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!event->isAutoRepeat())
-        emit KeyUp(KeyArgs::keyCode(*event), MouseArgs::shiftMask(event->modifiers()));
-    QWidget::keyReleaseEvent(event);
+    KeyArgs::raiseKeyUp(this, *event);
+    Control::keyReleaseEvent(event);
 }
 
 void Check::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
+        // A disabled control receives no release: a press in progress ends here.
         m_clickArmed = false;
         m_maskButtons = {};
-        // Only the control's own setting is its Enabled property, not a disabled container.
-        const bool ownEnabled = !testAttribute(Qt::WA_ForceDisabled);
-        if (ownEnabled != m_ownEnabled) {
-            m_ownEnabled = ownEnabled;
-            emit EnabledChanged(ownEnabled);
-            emit propertyChanged(QStringLiteral("Enabled"));
-        }
+        m_enabled.noteChange(this, &Check::EnabledChanged);
     } else if (event->type() == QEvent::FontChange) {
         updateGeometry();
         if (testAttribute(Qt::WA_SetFont)) {
@@ -276,20 +237,20 @@ void Check::changeEvent(QEvent *event)
             emit propertyChanged(QStringLiteral("Font"));
         }
     }
-    QWidget::changeEvent(event);
+    Control::changeEvent(event);
 }
 
 void Check::showEvent(QShowEvent *event)
 {
     // The screen, and with it the pixel ratio of the hand, may have changed.
     setHandPointer(m_overMask);
-    QWidget::showEvent(event);
+    Control::showEvent(event);
 }
 
 void Check::enterEvent(QEnterEvent *event)
 {
     updateHandPointer(event->position());
-    QWidget::enterEvent(event);
+    Control::enterEvent(event);
 }
 
 bool Check::isOnMask(QPointF position) const
@@ -317,7 +278,7 @@ QRectF Check::maskRect() const
 void Check::MaskLabel_Click()
 {
     // Computed without overflow: any stored value toggles, 0 and 1 into each other.
-    setValue(int(1u - unsigned(m_value)));
+    setValue(int(1u - unsigned(m_value.value())));
     emit Click();
 }
 

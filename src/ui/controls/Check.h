@@ -2,21 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Control.h"
+#include "ControlProperty.h"
+#include "EnabledProperty.h"
 #include "SystemColor.h"
 
 #include <QFont>
 #include <QString>
-#include <QWidget>
-
-class PropertyBag;
 
 // A one-line check box in the program's own colours: an 11 x 11-pixel box on the left, the
 // caption to its right. A mouse layer covers all of it but a 60-twip strip at the right edge;
 // over that layer the pointer is a hand and a click toggles Value between 0 and 1 and then raises
 // Click, over the strip nothing happens. No key toggles it, and disabling it stops all mouse input
 // without changing its look. Tab brings the focus here, shown by a dotted frame around the
-// caption. It is always 225 twips (15 pixels) high.
-class Check : public QWidget
+// caption. It is always 225 twips (15 pixels) high. The positions of its mouse events are in
+// twips from a point 60 twips left of and 90 twips above the control, the mouse layer's corner.
+class Check : public Control
 {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
@@ -32,24 +33,24 @@ public:
 
     // Gibt die Hintergrundfarbe zurück, die verwendet wird, um Text und Grafik in einem Objekt
     // anzuzeigen, oder legt diese fest.
-    quint32 BackColor() const { return m_backColor; }
+    quint32 BackColor() const { return m_backColor.value(); }
     void setBackColor(quint32 colour);
     // Gibt die Vordergrundfarbe zurück, die zum Anzeigen von Text und Grafiken in einem Objekt
     // verwendet wird, oder legt diese fest.
-    quint32 ForeColor() const { return m_foreColor; }
+    quint32 ForeColor() const { return m_foreColor.value(); }
     void setForeColor(quint32 colour);
     // Enabled is QWidget's enabled state and Font QWidget's font; both report their change.
 
     // Erzwingt eine vollständige Neudarstellung eines Objekts.
     void Refresh();
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const { return m_caption.value(); }
     void setCaption(const QString &caption);
     // Colour of the box.
-    quint32 CheckBackColor() const { return m_checkBackColor; }
+    quint32 CheckBackColor() const { return m_checkBackColor.value(); }
     void setCheckBackColor(quint32 colour);
     // 1 shows the check mark; any other value an empty box.
-    int Value() const { return m_value; }
+    int Value() const { return m_value.value(); }
     void setValue(int value);
 
     void InitProperties();
@@ -59,15 +60,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void Click();
-    void DblClick();
     void KeyDown(qint16 KeyCode, qint16 Shift);
     void KeyPress(qint16 KeyAscii);
     void KeyUp(qint16 KeyCode, qint16 Shift);
-    // Positions are in twips from a point 60 twips left of and 90 twips above the control.
-    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
-    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
 
     void BackColorChanged(quint32 colour);
     void ForeColorChanged(quint32 colour);
@@ -76,8 +71,6 @@ signals:
     void CaptionChanged(const QString &caption);
     void CheckBackColorChanged(quint32 colour);
     void ValueChanged(int value);
-    // Raised by every property setter with the property's saved name.
-    void propertyChanged(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -94,6 +87,13 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
+    // Stores and reports a property that only changes the look, and repaints.
+    template <typename T, typename Arg>
+    void setLook(ControlProperty<T> &property, const T &value, void (Check::*changed)(Arg))
+    {
+        property.assign(this, value, changed);
+        update();
+    }
     void MaskLabel_Click();
     // Whether a point of the control lies on the mouse layer MaskLabel.
     bool isOnMask(QPointF position) const;
@@ -103,18 +103,17 @@ private:
     void setHandPointer(bool overMask);
     QFont containerFont() const;
 
-    quint32 m_backColor = SystemColor::ButtonFace;
-    quint32 m_foreColor = SystemColor::ButtonText;
-    QString m_caption = QStringLiteral("Caption");
-    quint32 m_checkBackColor = 0x00FFFFFF;
-    int m_value = 0;
+    ControlProperty<quint32> m_backColor{QLatin1StringView("BackColor"), SystemColor::ButtonFace};
+    ControlProperty<quint32> m_foreColor{QLatin1StringView("ForeColor"), SystemColor::ButtonText};
+    EnabledProperty m_enabled{*this};
+    ControlProperty<QString> m_caption{QLatin1StringView("Caption"), QStringLiteral("Caption")};
+    ControlProperty<quint32> m_checkBackColor{QLatin1StringView("CheckBackColor"), 0x00FFFFFF};
+    ControlProperty<int> m_value{QLatin1StringView("Value"), 0};
 
     // Set by a left press on the control; a release over it then makes a click.
     bool m_clickArmed = false;
     // Buttons pressed on MaskLabel: their moves and release stay with it wherever the pointer is.
     Qt::MouseButtons m_maskButtons;
-    // The enabled state set on the control itself, as opposed to one inherited from a container.
-    bool m_ownEnabled = true;
     qreal m_pointerPixelRatio = 0;
     // The focus came from the keyboard: a dotted frame around the caption shows where it is.
     // A click gives the focus too, but the mouse's look stays as it always was.

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointerShape.h"
 
+#include "SvgPicture.h"
+
+#include <QWidget>
+
 #include <iterator>
 
 namespace {
@@ -36,6 +40,15 @@ std::optional<QCursor> cursor(qint16 pointer, const QPixmap &custom)
     if (pointer == Custom && !custom.isNull())
         return QCursor(custom);
     return std::nullopt;
+}
+
+void apply(QWidget &widget, qint16 pointer, const SvgPicture &custom)
+{
+    const QPixmap picture = pointer == Custom ? custom.pixmap(widget.devicePixelRatioF()) : QPixmap();
+    if (const auto shape = cursor(pointer, picture))
+        widget.setCursor(*shape);
+    else
+        widget.unsetCursor();
 }
 
 } // namespace PointerShape

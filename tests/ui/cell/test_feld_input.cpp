@@ -345,12 +345,11 @@ void TestFeldInput::pointerShapeBelongsToMask()
     QWidget window;
     auto &cell = *new Feld;
     cell.setParent(&window);
-    if (withIcon) {
-        QPixmap icon(16, 16);
-        icon.fill(Qt::red);
-        cell.setMouseIcon(icon);
-    }
+    if (withIcon)
+        cell.setMouseIcon(QStringLiteral(":/noxaro/cursors/hand.svg"));
     cell.setMousePointer(qint16(pointer));
+    // The cell is still empty: no Mask, so no pointer of its own yet.
+    QVERIFY(!cell.testAttribute(Qt::WA_SetCursor));
     cell.setValue(Mark(value));
 
     QCOMPARE(cell.testAttribute(Qt::WA_SetCursor), shape >= 0);

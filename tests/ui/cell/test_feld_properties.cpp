@@ -13,28 +13,19 @@ namespace {
 const QStringList SavedNames{"BackColor", "MouseIcon",   "MousePointer", "Value",
                              "Enabled",   "EffektDelay", "ShowHelp"};
 
-QPixmap redSquare()
-{
-    QPixmap icon(16, 16);
-    icon.fill(Qt::red);
-    return icon;
-}
+// A picture of the program's own, the path of an SVG file.
+const QString Icon = QStringLiteral(":/noxaro/cursors/hand.svg");
 
 // A cell with every saved property away from its default.
 void changeEverything(Feld &cell)
 {
     cell.setBackColor(0x00336699);
-    cell.setMouseIcon(redSquare());
+    cell.setMouseIcon(Icon);
     cell.setMousePointer(99);
     cell.setValue(Marks::O);
     cell.setEnabled(false);
     cell.setEffektDelay(100);
     cell.setShowHelp(Marks::X);
-}
-
-bool sameImage(const QPixmap &a, const QPixmap &b)
-{
-    return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 } // namespace
 
@@ -64,7 +55,7 @@ void TestFeldProperties::settersReportTheirName_data()
     QTest::addColumn<QVariant>("value");
 
     QTest::newRow("BackColor") << "BackColor" << QVariant::fromValue(quint32(0x8000000F));
-    QTest::newRow("MouseIcon") << "MouseIcon" << QVariant::fromValue(redSquare());
+    QTest::newRow("MouseIcon") << "MouseIcon" << QVariant(Icon);
     QTest::newRow("MousePointer") << "MousePointer" << QVariant::fromValue(qint16(2));
     QTest::newRow("Value") << "Value" << QVariant::fromValue(qint16(1));
     QTest::newRow("Enabled") << "Enabled" << QVariant(false);
@@ -89,11 +80,7 @@ void TestFeldProperties::settersReportTheirName()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().toString(), name);
     QCOMPARE(notified.size(), 1);
-    const QVariant back = property.read(&cell);
-    if (value.metaType() == QMetaType::fromType<QPixmap>())
-        QVERIFY(sameImage(back.value<QPixmap>(), value.value<QPixmap>()));
-    else
-        QCOMPARE(back, value);
+    QCOMPARE(property.read(&cell), value);
 }
 
 void TestFeldProperties::freshCellWritesNothing()
@@ -106,7 +93,7 @@ void TestFeldProperties::freshCellWritesNothing()
     // Set back to their defaults, the properties are left out again.
     changeEverything(cell);
     cell.setBackColor(0);
-    cell.setMouseIcon(QPixmap());
+    cell.setMouseIcon(QString());
     cell.setMousePointer(0);
     cell.setValue(0);
     cell.setEnabled(true);
@@ -138,7 +125,7 @@ void TestFeldProperties::roundTrip()
     restored.ReadProperties(bag);
 
     QCOMPARE(restored.BackColor(), 0x00336699u);
-    QVERIFY(sameImage(restored.MouseIcon(), redSquare()));
+    QCOMPARE(restored.MouseIcon(), Icon);
     QCOMPARE(restored.MousePointer(), qint16(99));
     QCOMPARE(restored.Value(), Marks::O);
     QCOMPARE(restored.Enabled(), false);
@@ -149,7 +136,7 @@ void TestFeldProperties::roundTrip()
     PropertyBag rewritten;
     restored.WriteProperties(rewritten);
     QCOMPARE(rewritten.names(), SavedNames);
-    for (const char *name : {"BackColor", "MousePointer", "Value", "Enabled", "EffektDelay", "ShowHelp"})
+    for (const QString &name : SavedNames)
         QCOMPARE(rewritten.ReadProperty(name), bag.ReadProperty(name));
 }
 
@@ -206,7 +193,7 @@ void TestFeldProperties::missingKeysTakeTheirDefaults()
     cell.ReadProperties(PropertyBag());
 
     QCOMPARE(cell.BackColor(), 0u);
-    QVERIFY(cell.MouseIcon().isNull());
+    QVERIFY(cell.MouseIcon().isEmpty());
     QCOMPARE(cell.MousePointer(), qint16(0));
     QCOMPARE(cell.Value(), Marks::Empty);
     QCOMPARE(cell.Enabled(), true);

@@ -187,4 +187,4 @@ void TestSvgPicture::otherFiles()
 }
 
 QTEST_MAIN(TestSvgPicture)
-#include "tst_svgpicture.moc"
+#include "test_svgpicture.moc"

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-class KeyArgsTest : public QObject
+class TestKeyArgs : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void codesAndCharacters();
 };
 
-void KeyArgsTest::codesAndCharacters_data()
+void TestKeyArgs::codesAndCharacters_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -60,7 +60,7 @@ void KeyArgsTest::codesAndCharacters_data()
     QTest::newRow("two characters type nothing") << int(Qt::Key_unknown) << none << "ab" << 0 << 0;
 }
 
-void KeyArgsTest::codesAndCharacters()
+void TestKeyArgs::codesAndCharacters()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -76,5 +76,5 @@ void KeyArgsTest::codesAndCharacters()
     QCOMPARE(int(KeyArgs::keyCode(release)), keyCode);
 }
 
-QTEST_APPLESS_MAIN(KeyArgsTest)
-#include "tst_keyargs.moc"
+QTEST_APPLESS_MAIN(TestKeyArgs)
+#include "test_keyargs.moc"

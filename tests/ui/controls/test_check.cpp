@@ -6,7 +6,6 @@
 #include "WindowMouse.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,7 +69,7 @@ public:
 
 } // namespace
 
-class CheckTest : public QObject
+class TestCheck : public QObject
 {
     Q_OBJECT
 
@@ -98,10 +97,9 @@ private slots:
     void readIgnoresCaseAndReportsNoValue();
     void handPointer();
     void noHandOverTheStrip();
-    void writesStateSheet();
 };
 
-void CheckTest::clicks_data()
+void TestCheck::clicks_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<QPoint>("pressAt");
@@ -141,7 +139,7 @@ void CheckTest::clicks_data()
                                   << QStringList{"MouseDown 2", "MouseUp 2"};
 }
 
-void CheckTest::clicks()
+void TestCheck::clicks()
 {
     QFETCH(int, before);
     QFETCH(QPoint, pressAt);
@@ -162,7 +160,7 @@ void CheckTest::clicks()
     QCOMPARE(rig.check->Value(), after);
 }
 
-void CheckTest::doubleClickTogglesOnce()
+void TestCheck::doubleClickTogglesOnce()
 {
     CheckRig rig;
     QVERIFY(rig.exposed);
@@ -176,7 +174,7 @@ void CheckTest::doubleClickTogglesOnce()
     QCOMPARE(rig.check->Value(), 1);
 }
 
-void CheckTest::disabledTakesNoInputAndLooksTheSame()
+void TestCheck::disabledTakesNoInputAndLooksTheSame()
 {
     CheckRig rig;
     QVERIFY(rig.exposed);
@@ -196,7 +194,7 @@ void CheckTest::disabledTakesNoInputAndLooksTheSame()
     }
 }
 
-void CheckTest::valueByProgram_data()
+void TestCheck::valueByProgram_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("marked");
@@ -207,7 +205,7 @@ void CheckTest::valueByProgram_data()
     QTest::newRow("-1 empty") << -1 << false;
 }
 
-void CheckTest::valueByProgram()
+void TestCheck::valueByProgram()
 {
     QFETCH(int, value);
     QFETCH(bool, marked);
@@ -227,7 +225,7 @@ void CheckTest::valueByProgram()
     QCOMPARE(image.pixelColor(BoxRect.bottomRight()), BoxColour);
 }
 
-void CheckTest::heightIsAlways225Twips()
+void TestCheck::heightIsAlways225Twips()
 {
     QWidget container;
     Check check(&container);
@@ -238,7 +236,7 @@ void CheckTest::heightIsAlways225Twips()
     QCOMPARE(check.geometry(), QRect(5, 5, 80, 15));
 }
 
-void CheckTest::colouredAreas_data()
+void TestCheck::colouredAreas_data()
 {
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<bool>("inBox");
@@ -254,7 +252,7 @@ void CheckTest::colouredAreas_data()
     QTest::newRow("caption background") << QPoint(CheckWidth - 2, 13) << false;
 }
 
-void CheckTest::colouredAreas()
+void TestCheck::colouredAreas()
 {
     QFETCH(QPoint, pixel);
     QFETCH(bool, inBox);
@@ -264,7 +262,7 @@ void CheckTest::colouredAreas()
     QCOMPARE(rig.image().pixelColor(pixel), inBox ? BoxColour : BackColour);
 }
 
-void CheckTest::eachColourReachesOnlyItsArea()
+void TestCheck::eachColourReachesOnlyItsArea()
 {
     CheckRig rig;
     QVERIFY(rig.exposed);
@@ -287,7 +285,7 @@ void CheckTest::eachColourReachesOnlyItsArea()
                 .isEmpty());
 }
 
-void CheckTest::captionStandsRightOfTheBox()
+void TestCheck::captionStandsRightOfTheBox()
 {
     CheckRig rig;
     QVERIFY(rig.exposed);
@@ -303,7 +301,7 @@ void CheckTest::captionStandsRightOfTheBox()
     QVERIFY2(ink.top() >= 1, qPrintable(QString::number(ink.top())));
 }
 
-void CheckTest::visibleCaptionOfClippedControlToggles()
+void TestCheck::visibleCaptionOfClippedControlToggles()
 {
     // As on the about panel: the box lies left of the container and is cut off.
     QWidget window;
@@ -319,7 +317,7 @@ void CheckTest::visibleCaptionOfClippedControlToggles()
     QCOMPARE(link->Value(), 1);
 }
 
-void CheckTest::mouseArgumentsAreRelativeToTheMask()
+void TestCheck::mouseArgumentsAreRelativeToTheMask()
 {
     CheckRig rig;
     QVERIFY(rig.exposed);
@@ -342,7 +340,7 @@ void CheckTest::mouseArgumentsAreRelativeToTheMask()
     QCOMPARE(ups.at(0), (QVariantList{qint16(1), qint16(4), 120.0f, 135.0f}));
 }
 
-void CheckTest::keysArePassedOnAndDoNotToggle_data()
+void TestCheck::keysArePassedOnAndDoNotToggle_data()
 {
     // A key is given as the character it types, or as a key that types none.
     QTest::addColumn<char>("typed");
@@ -371,7 +369,7 @@ void CheckTest::keysArePassedOnAndDoNotToggle_data()
                              << QStringList{"KeyDown 17 2", "KeyDown 113 2", "KeyUp 113 2", "KeyUp 17 0"};
 }
 
-void CheckTest::keysArePassedOnAndDoNotToggle()
+void TestCheck::keysArePassedOnAndDoNotToggle()
 {
     QFETCH(char, typed);
     QFETCH(Qt::Key, key);
@@ -398,7 +396,7 @@ void CheckTest::keysArePassedOnAndDoNotToggle()
     QCOMPARE(clicks.count(), 0);
 }
 
-void CheckTest::settersReportTheirProperty_data()
+void TestCheck::settersReportTheirProperty_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
@@ -412,7 +410,7 @@ void CheckTest::settersReportTheirProperty_data()
     QTest::newRow("Value") << "Value" << QVariant(1);
 }
 
-void CheckTest::settersReportTheirProperty()
+void TestCheck::settersReportTheirProperty()
 {
     QFETCH(QString, name);
     QFETCH(QVariant, value);
@@ -426,7 +424,7 @@ void CheckTest::settersReportTheirProperty()
     QCOMPARE(reports.at(0).at(0).toString(), name);
 }
 
-void CheckTest::disabledContainerIsNotReported()
+void TestCheck::disabledContainerIsNotReported()
 {
     QWidget container;
     Check check(&container);
@@ -441,7 +439,7 @@ void CheckTest::disabledContainerIsNotReported()
     QVERIFY2(bag.isEmpty(), qPrintable(bag.names().join(QLatin1Char(','))));
 }
 
-void CheckTest::defaultsAreNotWritten()
+void TestCheck::defaultsAreNotWritten()
 {
     QWidget container;
     container.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
@@ -453,7 +451,7 @@ void CheckTest::defaultsAreNotWritten()
     QVERIFY2(bag.isEmpty(), qPrintable(bag.names().join(QLatin1Char(','))));
 }
 
-void CheckTest::propertiesRoundTripInOrder()
+void TestCheck::propertiesRoundTripInOrder()
 {
     QWidget container;
     Check original(&container);
@@ -482,7 +480,7 @@ void CheckTest::propertiesRoundTripInOrder()
     QCOMPARE(copy.grab().toImage(), original.grab().toImage());
 }
 
-void CheckTest::readIgnoresCaseAndReportsNoValue()
+void TestCheck::readIgnoresCaseAndReportsNoValue()
 {
     PropertyBag bag;
     bag.WriteProperty(QStringLiteral("backcolor"), Back);
@@ -502,7 +500,7 @@ void CheckTest::readIgnoresCaseAndReportsNoValue()
     QCOMPARE(check.grab().toImage().pixelColor(MarkPixel), SystemColor::toQColor(SystemColor::ButtonText));
 }
 
-void CheckTest::handPointer()
+void TestCheck::handPointer()
 {
     const Check check;
     const QCursor cursor = check.cursor();
@@ -515,7 +513,7 @@ void CheckTest::handPointer()
     QCOMPARE(hand.pixelColor(0, 0).alpha(), 0);           // around the hand
 }
 
-void CheckTest::noHandOverTheStrip()
+void TestCheck::noHandOverTheStrip()
 {
     CheckRig rig;
     QVERIFY(rig.exposed);
@@ -534,42 +532,5 @@ void CheckTest::noHandOverTheStrip()
     QVERIFY(!showsHand());
 }
 
-void CheckTest::writesStateSheet()
-{
-    // Unchecked and checked in the system colours, then both on black as on the options panel,
-    // and the hand pointer, for a person to look at.
-    QWidget window;
-    window.resize(200, 60);
-    const auto make = [&](bool dark, int value) {
-        auto *check = new Check(&window);
-        check->setCaption(QStringLiteral("Statistik löschen"));
-        check->setValue(value);
-        if (dark) {
-            check->setBackColor(0);
-            check->setForeColor(White);
-            check->setCheckBackColor(White);
-        }
-        check->resize(130, 15);
-        return check;
-    };
-    const QList<Check *> checks{make(false, 0), make(false, 1), make(true, 0), make(true, 1)};
-
-    const int scale = 4;
-    QImage sheet(2 * 130 * scale + 8, 2 * 15 * scale + 8 + 32 * scale, QImage::Format_ARGB32);
-    sheet.fill(Qt::gray);
-    QPainter painter(&sheet);
-    for (int i = 0; i < checks.size(); ++i) {
-        const QImage state = checks.at(i)->grab().toImage();
-        painter.drawImage(QRect((i % 2) * (130 * scale + 8), (i / 2) * (15 * scale + 4), 130 * scale,
-                                15 * scale),
-                          state);
-    }
-    painter.drawImage(QRect(0, 2 * 15 * scale + 8, 32 * scale, 32 * scale),
-                      checks.first()->cursor().pixmap().toImage());
-    painter.end();
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/check-states.png");
-    QVERIFY(sheet.save(path));
-}
-
-QTEST_MAIN(CheckTest)
-#include "tst_check.moc"
+QTEST_MAIN(TestCheck)
+#include "test_check.moc"

@@ -6,7 +6,6 @@
 #include "WindowMouse.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -168,7 +167,7 @@ private:
 
 Q_DECLARE_METATYPE(Script)
 
-class ButtonTest : public QObject
+class TestButton : public QObject
 {
     Q_OBJECT
 
@@ -190,10 +189,9 @@ private slots:
     void everyFramePixelIsPainted_data();
     void everyFramePixelIsPainted();
     void timerNoticesLeaving();
-    void writesStateSheet();
 };
 
-void ButtonTest::restsFlatWithoutTimer()
+void TestButton::restsFlatWithoutTimer()
 {
     const Button fresh;
     QCOMPARE(fresh.size(), QSize(26, 26));
@@ -204,7 +202,7 @@ void ButtonTest::restsFlatWithoutTimer()
     QCOMPARE(rig.look(), QStringLiteral("flat normal none idle"));
 }
 
-void ButtonTest::sequences_data()
+void TestButton::sequences_data()
 {
     QTest::addColumn<Script>("script");
     QTest::addColumn<QStringList>("expected");
@@ -251,7 +249,7 @@ void ButtonTest::sequences_data()
                        "DblClick", hovering, "MouseUp 1", hovering};
 }
 
-void ButtonTest::sequences()
+void TestButton::sequences()
 {
     QFETCH(Script, script);
     QFETCH(QStringList, expected);
@@ -263,7 +261,7 @@ void ButtonTest::sequences()
     QCOMPARE(rig.log.join(QStringLiteral("; ")), expected.join(QStringLiteral("; ")));
 }
 
-void ButtonTest::mouseArguments()
+void TestButton::mouseArguments()
 {
     ButtonRig rig;
     QVERIFY(rig.exposed);
@@ -286,7 +284,7 @@ void ButtonTest::mouseArguments()
     QCOMPARE(ups.at(0), (QVariantList{qint16(1), qint16(2), 75.0f, 60.0f}));
 }
 
-void ButtonTest::frameColoursChangeOnlyWithPresses()
+void TestButton::frameColoursChangeOnlyWithPresses()
 {
     ButtonRig rig;
     QVERIFY(rig.exposed);
@@ -315,7 +313,7 @@ void ButtonTest::frameColoursChangeOnlyWithPresses()
     QCOMPARE(image.pixel(25, 0), qRgb(0, 0, 255));
 }
 
-void ButtonTest::picturesSetWhileHovering()
+void TestButton::picturesSetWhileHovering()
 {
     ButtonRig rig;
     QVERIFY(rig.exposed);
@@ -337,7 +335,7 @@ void ButtonTest::picturesSetWhileHovering()
     QCOMPARE(rig.look(), QStringLiteral("none normal none idle"));
 }
 
-void ButtonTest::settersReportTheirProperty_data()
+void TestButton::settersReportTheirProperty_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
@@ -351,7 +349,7 @@ void ButtonTest::settersReportTheirProperty_data()
     QTest::newRow("MousePointer") << "MousePointer" << QVariant::fromValue(qint16(99));
 }
 
-void ButtonTest::settersReportTheirProperty()
+void TestButton::settersReportTheirProperty()
 {
     QFETCH(QString, name);
     QFETCH(QVariant, value);
@@ -368,7 +366,7 @@ void ButtonTest::settersReportTheirProperty()
     QCOMPARE(reports.count(), 2);
 }
 
-void ButtonTest::defaultsAreNotWritten()
+void TestButton::defaultsAreNotWritten()
 {
     Button button;
     button.setColorBack(Green);
@@ -378,7 +376,7 @@ void ButtonTest::defaultsAreNotWritten()
     QVERIFY2(bag.isEmpty(), qPrintable(bag.names().join(QLatin1Char(','))));
 }
 
-void ButtonTest::propertiesRoundTripInOrder()
+void TestButton::propertiesRoundTripInOrder()
 {
     Button original;
     original.setMousePointer(99);
@@ -405,7 +403,7 @@ void ButtonTest::propertiesRoundTripInOrder()
     QCOMPARE(copy.cursor().shape(), Qt::BitmapCursor);
 }
 
-void ButtonTest::readIgnoresCaseAndShowsFlatPicture()
+void TestButton::readIgnoresCaseAndShowsFlatPicture()
 {
     PropertyBag bag;
     bag.WriteProperty(QStringLiteral("COLORBACK"), Back);
@@ -428,14 +426,14 @@ void ButtonTest::readIgnoresCaseAndShowsFlatPicture()
     QCOMPARE(rig.look(), QStringLiteral("hover normal design polling"));
 }
 
-void ButtonTest::coveringWidgetCountsAsLeft_data()
+void TestButton::coveringWidgetCountsAsLeft_data()
 {
     QTest::addColumn<bool>("held");
     QTest::newRow("hovering") << false;
     QTest::newRow("left button held") << true;
 }
 
-void ButtonTest::coveringWidgetCountsAsLeft()
+void TestButton::coveringWidgetCountsAsLeft()
 {
     // A widget over the button's right half: over it the pointer has left the button, also
     // while a press on the button holds Qt's implicit grab and no leave event comes.
@@ -471,7 +469,7 @@ void ButtonTest::coveringWidgetCountsAsLeft()
     QVERIFY(!QWidget::mouseGrabber());
 }
 
-void ButtonTest::leavingTheWindowIsNoticed()
+void TestButton::leavingTheWindowIsNoticed()
 {
     ButtonRig rig;
     QVERIFY(rig.exposed);
@@ -481,7 +479,7 @@ void ButtonTest::leavingTheWindowIsNoticed()
     QCOMPARE(rig.log, (QStringList{"MouseOver", "MouseMove 0", "MouseOut"}));
 }
 
-void ButtonTest::everyFramePixelIsPainted_data()
+void TestButton::everyFramePixelIsPainted_data()
 {
     QTest::addColumn<Script>("script");
     QTest::addColumn<QRgb>("topLeft");
@@ -492,7 +490,7 @@ void ButtonTest::everyFramePixelIsPainted_data()
                               << qRgb(0, 0, 255);
 }
 
-void ButtonTest::everyFramePixelIsPainted()
+void TestButton::everyFramePixelIsPainted()
 {
     // The whole one-pixel ring, corners included: the top and left lines in one colour, the
     // right and bottom lines in the other, the bottom-right corner belonging to the right line.
@@ -515,7 +513,7 @@ void ButtonTest::everyFramePixelIsPainted()
     QCOMPARE(image.pixel(last, last), rightBottom);
 }
 
-void ButtonTest::timerNoticesLeaving()
+void TestButton::timerNoticesLeaving()
 {
     ButtonRig rig;
     QVERIFY(rig.exposed);
@@ -526,39 +524,5 @@ void ButtonTest::timerNoticesLeaving()
     QVERIFY(!rig.button->tmrMouseOut().isActive());
 }
 
-void ButtonTest::writesStateSheet()
-{
-    // Flat, hover and pressed side by side, at pixel ratios 1 and 2, for a person to look at.
-    ButtonRig rig;
-    QVERIFY(rig.exposed);
-    QList<QImage> states;
-    const auto capture = [&] {
-        for (const qreal ratio : {1.0, 2.0}) {
-            QImage image(rig.button->size() * ratio, QImage::Format_ARGB32);
-            image.setDevicePixelRatio(ratio);
-            rig.button->render(&image);
-            states << image;
-        }
-    };
-    capture();
-    rig.run({in()});
-    capture();
-    rig.run({press()});
-    capture();
-
-    const int scale = 4;
-    QImage sheet(3 * 2 * 26 * scale + 5 * 8, 26 * scale, QImage::Format_ARGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    int x = 0;
-    for (const QImage &state : states) {
-        painter.drawImage(QRect(x, 0, 26 * scale, 26 * scale), state);
-        x += 26 * scale + 8;
-    }
-    painter.end();
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/button-states.png");
-    QVERIFY(sheet.save(path));
-}
-
-QTEST_MAIN(ButtonTest)
-#include "tst_button.moc"
+QTEST_MAIN(TestButton)
+#include "test_button.moc"

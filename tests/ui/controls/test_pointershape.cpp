@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-class PointerShapeTest : public QObject
+class TestPointerShape : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void customPicture();
 };
 
-void PointerShapeTest::standardKinds_data()
+void TestPointerShape::standardKinds_data()
 {
     QTest::addColumn<int>("pointer");
     QTest::addColumn<bool>("withPicture");
@@ -38,7 +38,7 @@ void PointerShapeTest::standardKinds_data()
     QTest::newRow("99 with a picture") << 99 << true << int(Qt::BitmapCursor);
 }
 
-void PointerShapeTest::standardKinds()
+void TestPointerShape::standardKinds()
 {
     QFETCH(int, pointer);
     QFETCH(bool, withPicture);
@@ -55,7 +55,7 @@ void PointerShapeTest::standardKinds()
         QCOMPARE(int(cursor->shape()), shape);
 }
 
-void PointerShapeTest::customPicture()
+void TestPointerShape::customPicture()
 {
     QPixmap picture(20, 12);
     picture.fill(Qt::blue);
@@ -66,5 +66,5 @@ void PointerShapeTest::customPicture()
     QCOMPARE(cursor->hotSpot(), QPoint(10, 6));
 }
 
-QTEST_MAIN(PointerShapeTest)
-#include "tst_pointershape.moc"
+QTEST_MAIN(TestPointerShape)
+#include "test_pointershape.moc"
