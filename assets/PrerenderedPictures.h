@@ -11,10 +11,10 @@
 // program's read-only data: showing them needs neither a file, a decoder nor the SVG renderer.
 struct PrerenderedPicture
 {
-    const char *path;    // the SVG's resource path, such as ":/noxaro/title.svg"
-    int ownWidth;        // the SVG's own size, in device-independent pixels
+    const char *path; // the SVG's resource path, such as ":/noxaro/title.svg"
+    int ownWidth;     // the SVG's own size, in device-independent pixels
     int ownHeight;
-    int width;           // the rendering's size, in device pixels
+    int width; // the rendering's size, in device pixels
     int height;
     const quint32 *pixels; // width * height premultiplied ARGB values, row by row
 };

@@ -9,19 +9,30 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QTemporaryDir dir(argc > 1 ? QString(argv[1]) + "/bench-XXXXXX" : QString());
     const QString path = dir.filePath("ZORVAN.ini");
-    QFile f(path); f.open(QIODevice::WriteOnly);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
     QByteArray other;
-    for (int i = 0; other.size() < 1000000; ++i) other += "[Spiel%20" + QByteArray::number(i) + "]\nwert=" + QByteArray(40, 'x') + "\n\n";
-    f.write("[Noxaro%202]\nSpiele%20insgesamt=1\n\n" + other); f.close();
-    IniStore store(path); Settings s(store);
+    for (int i = 0; other.size() < 1000000; ++i)
+        other += "[Spiel%20" + QByteArray::number(i) + "]\nwert=" + QByteArray(40, 'x') + "\n\n";
+    f.write("[Noxaro%202]\nSpiele%20insgesamt=1\n\n" + other);
+    f.close();
+    IniStore store(path);
+    Settings s(store);
     std::vector<double> ms;
-    for (int i = 0; i < 30; ++i) { QElapsedTimer t; t.start(); s.increment(Settings::Count::Played); ms.push_back(t.nsecsElapsed() / 1e6); }
+    for (int i = 0; i < 30; ++i) {
+        QElapsedTimer t;
+        t.start();
+        s.increment(Settings::Count::Played);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
     std::sort(ms.begin(), ms.end());
-    std::printf("file %lld bytes: median %.2f ms, max %.2f ms\n", (long long)QFile(path).size(), ms[15], ms.back());
+    std::printf("file %lld bytes: median %.2f ms, max %.2f ms\n", (long long)QFile(path).size(),
+                ms[15], ms.back());
 }

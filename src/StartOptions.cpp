@@ -18,8 +18,10 @@ struct QtOption
 
 // Qt's standard options for a widgets program on X11 and Wayland, as QApplication reads them.
 const std::array<QtOption, 15> QtOptions{{
-    {"platform", Value::Separate, "Name", "Die Plattform-Anbindung von Qt (xcb, wayland, offscreen …)."},
-    {"platformpluginpath", Value::Separate, "Pfad", "Ordner, in dem Qt die Plattform-Anbindungen sucht."},
+    {"platform", Value::Separate, "Name",
+     "Die Plattform-Anbindung von Qt (xcb, wayland, offscreen …)."},
+    {"platformpluginpath", Value::Separate, "Pfad",
+     "Ordner, in dem Qt die Plattform-Anbindungen sucht."},
     {"platformtheme", Value::Separate, "Name", "Das Plattform-Thema von Qt."},
     {"plugin", Value::Separate, "Name", "Lädt ein zusätzliches Qt-Plugin."},
     {"display", Value::Separate, "Anzeige", "Die X-Anzeige, etwa :0."},
@@ -28,7 +30,8 @@ const std::array<QtOption, 15> QtOptions{{
     {"qwindowicon", Value::Separate, "Bild", "Das Symbol des Fensters."},
     {"qwindowtitle", Value::Separate, "Titel", "Der Titel des Fensters."},
     {"reverse", Value::None, nullptr, "Ordnet die Oberfläche von rechts nach links."},
-    {"session", Value::Separate, "Sitzung", "Stellt eine Sitzung der Sitzungsverwaltung wieder her."},
+    {"session", Value::Separate, "Sitzung",
+     "Stellt eine Sitzung der Sitzungsverwaltung wieder her."},
     {"style", Value::Separate, "Stil", "Der Stil der Bedienelemente."},
     {"stylesheet", Value::Separate, "Datei", "Ein Qt-Stylesheet für die Oberfläche."},
     {"widgetcount", Value::None, nullptr, "Meldet am Ende die Zahl der Bedienelemente."},
@@ -132,14 +135,15 @@ StartOptions StartOptions::parse(const QStringList &arguments)
 
 QString StartOptions::helpText(const QString &name, bool withQtOptions)
 {
-    QString text = QStringLiteral("Aufruf: %1 [Optionen]\n"
-                                  "Drei gewinnt gegen den Computer.\n"
-                                  "\n"
-                                  "Optionen:\n"
-                                  "  -h, --help         Zeigt diese Hilfe.\n"
-                                  "  --help-all         Zeigt diese Hilfe mit den Optionen von Qt.\n"
-                                  "  -v, --version      Zeigt die Version.\n")
-                       .arg(name);
+    QString text =
+        QStringLiteral("Aufruf: %1 [Optionen]\n"
+                       "Drei gewinnt gegen den Computer.\n"
+                       "\n"
+                       "Optionen:\n"
+                       "  -h, --help         Zeigt diese Hilfe.\n"
+                       "  --help-all         Zeigt diese Hilfe mit den Optionen von Qt.\n"
+                       "  -v, --version      Zeigt die Version.\n")
+            .arg(name);
     if (!withQtOptions)
         return text;
     text += QStringLiteral("\nOptionen von Qt, die an Qt weitergegeben werden:\n");
@@ -149,7 +153,8 @@ QString StartOptions::helpText(const QString &name, bool withQtOptions)
             usage += QStringLiteral(" <%1>").arg(QLatin1String(option.valueName));
         else if (option.value == Value::AttachedOnly)
             usage += QStringLiteral("=<%1>").arg(QLatin1String(option.valueName));
-        text += QStringLiteral("  %1\n      %2\n").arg(usage, QString::fromUtf8(option.description));
+        text +=
+            QStringLiteral("  %1\n      %2\n").arg(usage, QString::fromUtf8(option.description));
     }
     return text;
 }

@@ -28,8 +28,8 @@ std::optional<int> answerCommandLine(const StartOptions &options, const QString 
         return std::nullopt;
     case StartOptions::Action::Help:
     case StartOptions::Action::HelpAll:
-        std::fputs(qPrintable(StartOptions::helpText(
-                       name, options.action == StartOptions::Action::HelpAll)),
+        std::fputs(qPrintable(StartOptions::helpText(name, options.action
+                                                               == StartOptions::Action::HelpAll)),
                    stdout);
         return 0;
     case StartOptions::Action::Version:
@@ -67,8 +67,9 @@ int main(int argc, char *argv[])
         qtArguments << QStringLiteral("-platform") << platform;
     } else if (!options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // Qt would abort with a message about its plugins; say what is really missing.
-        std::fprintf(stderr, "%s: Keine grafische Sitzung gefunden: weder DISPLAY noch "
-                             "WAYLAND_DISPLAY ist gesetzt.\n",
+        std::fprintf(stderr,
+                     "%s: Keine grafische Sitzung gefunden: weder DISPLAY noch "
+                     "WAYLAND_DISPLAY ist gesetzt.\n",
                      qPrintable(name));
         return 1;
     }

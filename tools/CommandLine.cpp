@@ -23,8 +23,8 @@ bool hasLine(const std::array<Mark, 9> &board, Mark mark)
 // Digits only: no sign, no spaces, no fraction.
 std::optional<std::uint64_t> parseWhole(const std::string &text)
 {
-    if (text.empty() || !std::all_of(text.begin(), text.end(),
-                                     [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty()
+        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -191,8 +191,8 @@ SimRequest CommandLine::parse(const std::vector<std::string> &arguments)
         request.seed = parseWhole(options["seed"]);
         if (!request.seed)
             throw UsageError("--seed must be a whole number from 0 to "
-                             + std::to_string(std::numeric_limits<std::uint64_t>::max())
-                             + ", not '" + options["seed"] + "'");
+                             + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '"
+                             + options["seed"] + "'");
     }
 
     if (request.command == SimRequest::Command::Move) {

@@ -27,7 +27,9 @@ bool hasLine(int code, int mark)
 
 } // namespace
 
-PerfectPlayer::PerfectPlayer() : m_value(Positions, Unknown), m_best(Positions, 0)
+PerfectPlayer::PerfectPlayer()
+    : m_value(Positions, Unknown),
+      m_best(Positions, 0)
 {
     solve(0);
 }

@@ -28,15 +28,15 @@ constexpr float CellCentre = 495.0f;
 bool hasLine(const std::array<MemoryCell, 9> &cells, Mark mark)
 {
     return std::any_of(Lines.begin(), Lines.end(), [&](const auto &line) {
-        return std::all_of(line.begin(), line.end(), [&](qint16 cell) {
-            return cells[std::size_t(cell - 1)].value == mark;
-        });
+        return std::all_of(line.begin(), line.end(),
+                           [&](qint16 cell) { return cells[std::size_t(cell - 1)].value == mark; });
     });
 }
 
 } // namespace
 
-Simulator::Simulator(std::optional<std::uint64_t> seed) : m_settings(m_store)
+Simulator::Simulator(std::optional<std::uint64_t> seed)
+    : m_settings(m_store)
 {
     std::uint64_t generatorSeed = 0;
     if (seed) {

@@ -60,7 +60,8 @@ QImage buttonSheet()
     sendMouse(*button, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 
     const QSize cell = button->size() * Scale;
-    QImage sheet(int(states.size()) * (cell.width() + Gap) - Gap, cell.height(), QImage::Format_ARGB32);
+    QImage sheet(int(states.size()) * (cell.width() + Gap) - Gap, cell.height(),
+                 QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     for (int i = 0; i < states.size(); ++i)
@@ -89,7 +90,8 @@ QImage checkSheet()
 
     const QSize cell = size * Scale;
     const int pointer = 32 * Scale;
-    QImage sheet(2 * cell.width() + Gap, 2 * (cell.height() + Gap) + pointer, QImage::Format_ARGB32);
+    QImage sheet(2 * cell.width() + Gap, 2 * (cell.height() + Gap) + pointer,
+                 QImage::Format_ARGB32);
     sheet.fill(Qt::gray);
     QPainter painter(&sheet);
     for (int i = 0; i < checks.size(); ++i) {
@@ -113,8 +115,9 @@ int main(int argc, char *argv[])
     }
     const QDir folder(arguments.size() == 2 ? arguments.at(1) : QDir::currentPath());
     int result = 0;
-    for (const auto &[name, sheet] : {std::pair{QStringLiteral("button-states.png"), buttonSheet()},
-                                      std::pair{QStringLiteral("check-states.png"), checkSheet()}}) {
+    for (const auto &[name, sheet] :
+         {std::pair{QStringLiteral("button-states.png"), buttonSheet()},
+          std::pair{QStringLiteral("check-states.png"), checkSheet()}}) {
         const QString path = folder.filePath(name);
         if (sheet.save(path)) {
             QTextStream(stdout) << path << '\n';

@@ -165,7 +165,8 @@ qsizetype matchedPrefix(QByteArrayView key, QStringView target)
 qsizetype matchedSection(QByteArrayView line, QStringView target)
 {
     const qsizetype close = line.indexOf(']');
-    const QByteArrayView inside = (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
+    const QByteArrayView inside =
+        (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
     if (inside.size() == 7 && inside.compare("general", Qt::CaseInsensitive) == 0)
         return 0;
     if (inside.size() == 8 && inside.compare("%general", Qt::CaseInsensitive) == 0) {
@@ -179,7 +180,8 @@ qsizetype matchedSection(QByteArrayView line, QStringView target)
 QString sectionName(QByteArrayView line)
 {
     const qsizetype close = line.indexOf(']');
-    const QByteArrayView inside = (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
+    const QByteArrayView inside =
+        (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
     if (inside.compare("general", Qt::CaseInsensitive) == 0)
         return {};
     if (inside.compare("%general", Qt::CaseInsensitive) == 0)
@@ -204,7 +206,10 @@ QByteArrayView trimmedKey(QByteArrayView data, const Line &line)
 
 } // namespace
 
-IniDocument::IniDocument(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+IniDocument::IniDocument(QByteArray bytes)
+    : m_bytes(std::move(bytes))
+{
+}
 
 QByteArray IniDocument::escapedKey(const QString &key)
 {
@@ -267,13 +272,27 @@ QByteArray IniDocument::escapedValue(const QString &plain)
             result += "\\0";
             escapeNextIfHex = true;
             break;
-        case u'\a': result += "\\a"; break;
-        case u'\b': result += "\\b"; break;
-        case u'\f': result += "\\f"; break;
-        case u'\n': result += "\\n"; break;
-        case u'\r': result += "\\r"; break;
-        case u'\t': result += "\\t"; break;
-        case u'\v': result += "\\v"; break;
+        case u'\a':
+            result += "\\a";
+            break;
+        case u'\b':
+            result += "\\b";
+            break;
+        case u'\f':
+            result += "\\f";
+            break;
+        case u'\n':
+            result += "\\n";
+            break;
+        case u'\r':
+            result += "\\r";
+            break;
+        case u'\t':
+            result += "\\t";
+            break;
+        case u'\v':
+            result += "\\v";
+            break;
         case u'"':
         case u'\\':
             result += '\\';
@@ -303,8 +322,8 @@ QByteArray IniDocument::escapedValue(const QString &plain)
 
 QString IniDocument::unescapedValue(QByteArrayView data)
 {
-    static constexpr char Escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},
-                                          {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'},
+    static constexpr char Escapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                          {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
                                           {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     // A loop over the bytes with a little state instead of QSettings' gotos; the result is the
     // same string, and an unquoted ',' splits it into list items that are joined again below.
@@ -427,9 +446,9 @@ IniDocument::Place IniDocument::find(const QString &section, const QString &key)
             if (matched == section.size())
                 place.insertAt = endOfPhysicalLine(data, line.start + line.length);
             keyStart = matched == 0 ? 0
-                    : matched > 0 && matched < target.size() && target[matched] == u'/'
-                    ? matched + 1
-                    : -1;
+                       : matched > 0 && matched < target.size() && target[matched] == u'/'
+                           ? matched + 1
+                           : -1;
             continue;
         }
         if (keyStart < 0 || line.equals == -1)
@@ -471,8 +490,8 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     const Place place = find(section, key);
     if (place.valueStart < 0)
         return std::nullopt;
-    return unescapedValue(QByteArrayView(m_bytes).sliced(place.valueStart,
-                                                         place.valueEnd - place.valueStart));
+    return unescapedValue(
+        QByteArrayView(m_bytes).sliced(place.valueStart, place.valueEnd - place.valueStart));
 }
 
 void IniDocument::setValue(const QString &section, const QString &key, const QString &text)
@@ -486,7 +505,8 @@ bool IniDocument::change(const QString &section, const QString &key,
     const Place place = find(section, key);
     if (place.valueStart >= 0) {
         const qsizetype length = place.valueEnd - place.valueStart;
-        const QString old = unescapedValue(QByteArrayView(m_bytes).sliced(place.valueStart, length));
+        const QString old =
+            unescapedValue(QByteArrayView(m_bytes).sliced(place.valueStart, length));
         const QByteArray escaped = escapedValue(change(old));
         if (QByteArrayView(m_bytes).sliced(place.valueStart, length) == escaped)
             return false;

@@ -24,7 +24,10 @@ QString systemError(int error)
 
 } // namespace
 
-IniStore::IniStore(const QString &filePath) : m_filePath(filePath) {}
+IniStore::IniStore(const QString &filePath)
+    : m_filePath(filePath)
+{
+}
 
 QString IniStore::defaultFilePath()
 {
@@ -57,7 +60,7 @@ void IniStore::notRegular(const QString &path) const
     m_saving = false;
     report(NotRegular, QStringLiteral("%1 ist keine gewöhnliche Datei; es gelten die "
                                       "Voreinstellungen, und nichts wird gespeichert.")
-                               .arg(path));
+                           .arg(path));
 }
 
 QString IniStore::read(const QString &application, const QString &section, const QString &key,
@@ -76,7 +79,7 @@ QString IniStore::read(const QString &application, const QString &section, const
     case StoreFile::Status::Failed:
         report(Unreadable, QStringLiteral("%1 kann nicht gelesen werden (%2); es gelten die "
                                           "Voreinstellungen.")
-                                   .arg(path, systemError(content.error)));
+                               .arg(path, systemError(content.error)));
         break;
     }
     return defaultText;
@@ -108,9 +111,10 @@ void IniStore::change(const QString &application, const QString &section, const 
         m_saving = false;
         report(WriteFailed, QStringLiteral("%1 kann nicht geschrieben werden (%2); Statistik "
                                            "und Optionen werden nicht gespeichert.")
-                                    .arg(given, systemError(error)));
+                                .arg(given, systemError(error)));
     };
-    struct stat info {};
+    struct stat info
+    {};
     if (path.isEmpty()
         || (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))) {
         notRegular(given);
@@ -138,13 +142,13 @@ void IniStore::change(const QString &application, const QString &section, const 
             report(LockBusy, QStringLiteral("eine andere Kopie des Spiels hält die Sperre %1 zu "
                                             "lange; es wird ohne Sperre geschrieben, ein Zähler "
                                             "kann verloren gehen.")
-                                     .arg(path + QStringLiteral(".update.lock")));
+                                 .arg(path + QStringLiteral(".update.lock")));
             break;
         case StoreLock::State::Unusable:
-            report(LockUnusable, QStringLiteral("die Sperre %1 kann nicht angelegt werden (%2); "
-                                                "es wird ohne Sperre geschrieben.")
-                                         .arg(path + QStringLiteral(".update.lock"),
-                                              systemError(lock.error())));
+            report(LockUnusable,
+                   QStringLiteral("die Sperre %1 kann nicht angelegt werden (%2); "
+                                  "es wird ohne Sperre geschrieben.")
+                       .arg(path + QStringLiteral(".update.lock"), systemError(lock.error())));
             break;
         }
         outcome = rewrite(path, section, key, change, &error);
@@ -165,9 +169,9 @@ void IniStore::change(const QString &application, const QString &section, const 
     }
 }
 
-IniStore::Outcome IniStore::rewrite(
-        const QString &path, const QString &section, const QString &key,
-        const std::function<QString(const std::optional<QString> &)> &change, int *error)
+IniStore::Outcome
+IniStore::rewrite(const QString &path, const QString &section, const QString &key,
+                  const std::function<QString(const std::optional<QString> &)> &change, int *error)
 {
     StoreFile::Content content = StoreFile::read(path);
     if (content.status == StoreFile::Status::NotRegular)

@@ -12,7 +12,8 @@ class ManualTicker final : public Ticker
 {
 public:
     ManualTicker(std::chrono::milliseconds interval, std::function<void()> onTick)
-        : m_interval(interval), m_onTick(std::move(onTick))
+        : m_interval(interval),
+          m_onTick(std::move(onTick))
     {
     }
 

@@ -48,7 +48,10 @@ constexpr qint16 Centre = 5;
 
 } // namespace
 
-Opponent::Opponent(Game &game) : m_game(game) {}
+Opponent::Opponent(Game &game)
+    : m_game(game)
+{
+}
 
 Mark Opponent::value(qint16 cell) const
 {

@@ -46,7 +46,10 @@ QString Settings::key(Count count)
     Q_UNREACHABLE();
 }
 
-Settings::Settings(SettingsStore &store) : m_store(store) {}
+Settings::Settings(SettingsStore &store)
+    : m_store(store)
+{
+}
 
 std::optional<double> Settings::toNumber(const QString &text)
 {

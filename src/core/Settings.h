@@ -16,9 +16,9 @@ class Settings
 public:
     enum class Count { Won, Lost, Played };
 
-    static const QString Application; // "ZORVAN"
-    static const QString Section;     // "Noxaro 2"
-    static const QString KeyStrategie;   // "Strategie"
+    static const QString Application;     // "ZORVAN"
+    static const QString Section;         // "Noxaro 2"
+    static const QString KeyStrategie;    // "Strategie"
     static const QString KeyVerzoegerung; // "Verzoegerung"
     static QString key(Count count); // "gewonnene Spiele", "verlorene Spiele", "Spiele insgesamt"
 

@@ -54,7 +54,8 @@ QString resolve(const QString &path, int *error)
 {
     QString current = path;
     for (int links = 0; links <= MaxLinks; ++links) {
-        struct stat info {};
+        struct stat info
+        {};
         if (::lstat(QFile::encodeName(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current; // absent, or no link: the caller's read or write tells the rest
         const QString target = QFileInfo(current).symLinkTarget();
@@ -72,7 +73,8 @@ Content read(const QString &path)
 {
     Content content;
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info
+    {};
     if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         content.status = Status::NotRegular;
         return content;
@@ -82,8 +84,8 @@ Content read(const QString &path)
     if (fd < 0) {
         content.error = errno;
         content.status = errno == ENOENT || errno == ENOTDIR ? Status::Absent
-                : errno == ELOOP        ? Status::NotRegular
-                                        : Status::Failed;
+                         : errno == ELOOP                    ? Status::NotRegular
+                                                             : Status::Failed;
         return content;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -122,14 +124,15 @@ int replace(const QString &path, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = QFile::encodeName(temporaryPrefix(path))
-            + QByteArray::number(qint64(::getpid())) + ".XXXXXX";
+                           + QByteArray::number(qint64(::getpid())) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
 
-    struct stat old {};
-    const mode_t mode = ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777
-                                                              : 0666 & ~currentUmask();
+    struct stat old
+    {};
+    const mode_t mode =
+        ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~currentUmask();
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
@@ -163,8 +166,8 @@ void removeLeftovers(const QString &path)
     const QFileInfo info(temporaryPrefix(path));
     const QString prefix = info.fileName();
     const QDir folder = info.dir();
-    const QStringList names = folder.entryList({prefix + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         const QString rest = name.mid(prefix.size());
         bool isNumber = false;

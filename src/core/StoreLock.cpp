@@ -22,16 +22,17 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-StoreLock::StoreLock(const QString &lockPath, std::chrono::milliseconds bound) : m_path(lockPath)
+StoreLock::StoreLock(const QString &lockPath, std::chrono::milliseconds bound)
+    : m_path(lockPath)
 {
     const QByteArray name = QFile::encodeName(lockPath);
     const QDeadlineTimer deadline(bound);
     std::chrono::microseconds pause(500);
     bool tookOver = false;
     for (;;) {
-        const int fd = ::open(name.constData(),
-                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
-                              0600);
+        const int fd =
+            ::open(name.constData(),
+                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
         if (fd < 0) {
             const int error = errno;
             // A lock file we may not open (another user's, or mode 000) holds no lock of a
@@ -45,7 +46,8 @@ StoreLock::StoreLock(const QString &lockPath, std::chrono::milliseconds bound) :
             m_state = State::Unusable;
             return;
         }
-        struct stat opened {};
+        struct stat opened
+        {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             m_error = errno != 0 ? errno : EINVAL;
             ::close(fd);
@@ -55,7 +57,8 @@ StoreLock::StoreLock(const QString &lockPath, std::chrono::milliseconds bound) :
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // The holder before us removes the file as it lets go; a lock on a file that is no
             // longer at the path excludes nobody, so start again on the new one.
-            struct stat current {};
+            struct stat current
+            {};
             if (::stat(name.constData(), &current) == 0 && sameFile(opened, current)) {
                 m_fd = fd;
                 m_state = State::Held;
@@ -77,7 +80,8 @@ StoreLock::StoreLock(const QString &lockPath, std::chrono::milliseconds bound) :
         }
         // Holders keep the lock for a read and a write of a small file: poll often at first.
         const auto left = std::chrono::microseconds(deadline.remainingTimeNSecs() / 1000);
-        QThread::usleep(ulong(std::max(std::chrono::microseconds(0), std::min(pause, left)).count()));
+        QThread::usleep(
+            ulong(std::max(std::chrono::microseconds(0), std::min(pause, left)).count()));
         pause = std::min(pause * 2, std::chrono::microseconds(20000));
     }
 }

@@ -22,7 +22,10 @@ std::uint64_t mix(std::uint64_t z)
 
 } // namespace
 
-SystemClock::SystemClock() : m_offsetSeconds(QDateTime::currentDateTime().offsetFromUtc()) {}
+SystemClock::SystemClock()
+    : m_offsetSeconds(QDateTime::currentDateTime().offsetFromUtc())
+{
+}
 
 float SystemClock::secondsSinceMidnight() const
 {
@@ -35,7 +38,8 @@ float SystemClock::secondsSinceMidnight() const
 }
 
 TimeMixedRandom::TimeMixedRandom(const Clock &clock, std::uint64_t seed)
-    : m_clock(clock), m_state(seed)
+    : m_clock(clock),
+      m_state(seed)
 {
 }
 

@@ -31,7 +31,10 @@ private:
 class FixedClock final : public Clock
 {
 public:
-    explicit FixedClock(float seconds) : m_seconds(seconds) {}
+    explicit FixedClock(float seconds)
+        : m_seconds(seconds)
+    {
+    }
     float secondsSinceMidnight() const override { return m_seconds; }
 
 private:

@@ -95,15 +95,24 @@ void TestBoard::completeLines_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("lines");
 
-    QTest::newRow("empty board") << "........." << "";
-    QTest::newRow("full draw") << "XOXXOOOXX" << "";
-    QTest::newRow("X on 1 2 3") << "XXX......" << "1=1";
-    QTest::newRow("O on 3 5 7") << "..O.O.O.." << "8=2";
-    QTest::newRow("X X O is no line") << "XXO......" << "";
-    QTest::newRow("O O X is no line") << "..O.O.X.." << "";
-    QTest::newRow("one empty cell") << "XX.XX.XX." << "4=1 5=1";
-    QTest::newRow("rows 2 and column 5") << ".X.XXX.X." << "2=1 5=1";
-    QTest::newRow("O column 6 on a full board") << "XXOXOOOXO" << "6=2 8=2";
+    QTest::newRow("empty board") << "........."
+                                 << "";
+    QTest::newRow("full draw") << "XOXXOOOXX"
+                               << "";
+    QTest::newRow("X on 1 2 3") << "XXX......"
+                                << "1=1";
+    QTest::newRow("O on 3 5 7") << "..O.O.O.."
+                                << "8=2";
+    QTest::newRow("X X O is no line") << "XXO......"
+                                      << "";
+    QTest::newRow("O O X is no line") << "..O.O.X.."
+                                      << "";
+    QTest::newRow("one empty cell") << "XX.XX.XX."
+                                    << "4=1 5=1";
+    QTest::newRow("rows 2 and column 5") << ".X.XXX.X."
+                                         << "2=1 5=1";
+    QTest::newRow("O column 6 on a full board") << "XXOXOOOXO"
+                                                << "6=2 8=2";
 }
 
 void TestBoard::completeLines()

@@ -38,7 +38,9 @@ class FakePanel final : public OptionsPanel
 {
 public:
     FakePanel(const QString &name, QStringList &log, Settings &settings)
-        : m_name(name), m_log(log), m_settings(settings)
+        : m_name(name),
+          m_log(log),
+          m_settings(settings)
     {
     }
     bool panelVisible() const override { return m_visible; }
@@ -135,8 +137,7 @@ void TestFadePanels::fadeEndWipesEarlyGames()
         QCOMPARE(f.board(), QString("X...O...."));
     }
 
-    while (f.tick(QStringLiteral("FormColorToBlack"))) {
-    }
+    while (f.tick(QStringLiteral("FormColorToBlack"))) {}
     QCOMPARE(f.board(), QString("........."));
     QCOMPARE(int(f.game.state().ComputerMark), 2);
     QCOMPARE(f.stored(Settings::Count::Played), played);

@@ -69,22 +69,30 @@ void TestGameEnd::checkGameEnd_data()
 
     const QString kept = QStringLiteral("111111111");
     const QString cleared = QStringLiteral("000000000");
-    QTest::newRow("game goes on") << "X...O...." << 2 << false << false << "-" << "-/-/-"
+    QTest::newRow("game goes on") << "X...O...." << 2 << false << false << "-"
+                                  << "-/-/-"
                                   << "none" << kept;
-    QTest::newRow("human X wins") << "XXX.OO..." << 2 << true << true << "123" << "1/-/-"
+    QTest::newRow("human X wins") << "XXX.OO..." << 2 << true << true << "123"
+                                  << "1/-/-"
                                   << "winner" << cleared;
-    QTest::newRow("computer O wins") << "XX.OOOX.X" << 2 << true << true << "456" << "-/1/-"
+    QTest::newRow("computer O wins") << "XX.OOOX.X" << 2 << true << true << "456"
+                                     << "-/1/-"
                                      << "winner" << cleared;
-    QTest::newRow("human O wins") << "XXO.O.OX." << 1 << true << true << "357" << "1/-/-"
+    QTest::newRow("human O wins") << "XXO.O.OX." << 1 << true << true << "357"
+                                  << "1/-/-"
                                   << "winner" << cleared;
-    QTest::newRow("computer X wins") << "X..XO.XO." << 1 << true << true << "147" << "-/1/-"
+    QTest::newRow("computer X wins") << "X..XO.XO." << 1 << true << true << "147"
+                                     << "-/1/-"
                                      << "winner" << cleared;
-    QTest::newRow("draw") << "XOXXOOOXX" << 2 << true << false << "-" << "-/-/-" << "draw"
-                          << kept;
+    QTest::newRow("draw") << "XOXXOOOXX" << 2 << true << false << "-"
+                          << "-/-/-"
+                          << "draw" << kept;
     QTest::newRow("ninth mark completes a line") << "XXXOOXOXO" << 2 << true << true << "123"
-                                                 << "1/-/-" << "winner" << cleared;
+                                                 << "1/-/-"
+                                                 << "winner" << cleared;
     QTest::newRow("double line shows the lower") << "OXOXXXOXO" << 2 << true << true << "456"
-                                                 << "1/-/-" << "winner" << cleared;
+                                                 << "1/-/-"
+                                                 << "winner" << cleared;
 }
 
 void TestGameEnd::checkGameEnd()
@@ -152,13 +160,18 @@ void TestGameEnd::gameEndCountedOnce_data()
     QTest::addColumn<QString>("display");
 
     QTest::newRow("human's move wins") << "XX.OO...." << 2 << 3 << 0.0f << "XXXOO...."
-                                       << "1/-/-" << "winner";
+                                       << "1/-/-"
+                                       << "winner";
     QTest::newRow("computer's reply wins") << "OO.XX...." << 2 << 9 << 0.0f << "OOOXX...X"
-                                           << "-/1/-" << "winner";
+                                           << "-/1/-"
+                                           << "winner";
     QTest::newRow("human fills the board") << "XOXXOOOX." << 2 << 9 << 0.0f << "XOXXOOOXX"
-                                           << "-/-/-" << "draw";
+                                           << "-/-/-"
+                                           << "draw";
     QTest::newRow("computer's random move fills the board")
-        << "XOXX.OOX." << 1 << 5 << 0.99f << "XOXXOOOXX" << "-/-/-" << "draw";
+        << "XOXX.OOX." << 1 << 5 << 0.99f << "XOXXOOOXX"
+        << "-/-/-"
+        << "draw";
 }
 
 void TestGameEnd::gameEndCountedOnce()

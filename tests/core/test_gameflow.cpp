@@ -56,8 +56,10 @@ void TestGameFlow::newGameResetsBoardAndDisplays_data()
     QTest::addColumn<QString>("showHelp");
 
     // The computer's opening draw 0.3 gives floor(8 * 0.3) + 1 = 3.
-    QTest::newRow("btnX") << true << 2 << "........." << "111111111";
-    QTest::newRow("btnO") << false << 1 << "..X......" << "222222222";
+    QTest::newRow("btnX") << true << 2 << "........."
+                          << "111111111";
+    QTest::newRow("btnO") << false << 1 << "..X......"
+                          << "222222222";
 }
 
 void TestGameFlow::newGameResetsBoardAndDisplays()

@@ -63,8 +63,7 @@ void TestModule::randomBetweenProbabilities_data()
     QTest::newRow("1..2") << 1 << 2 << "1:3/4 2:1/4";
     QTest::newRow("1..3") << 1 << 3 << "1:1/2 2:1/3 3:1/6";
     QTest::newRow("1..4") << 1 << 4 << "1:3/8 2:1/4 3:1/4 4:1/8";
-    QTest::newRow("1..9") << 1 << 9
-                          << "1:1/6 2:1/9 3:1/9 4:1/9 5:1/9 6:1/9 7:1/9 8:1/9 9:1/18";
+    QTest::newRow("1..9") << 1 << 9 << "1:1/6 2:1/9 3:1/9 4:1/9 5:1/9 6:1/9 7:1/9 8:1/9 9:1/18";
     QTest::newRow("-3..3") << -3 << 3 << "-3:3/14 -2:1/7 -1:1/7 0:1/7 1:1/7 2:1/7 3:1/14";
     QTest::newRow("5..5") << 5 << 5 << "5:1/1";
     QTest::newRow("3..1 reversed") << 3 << 1 << "3:1/1";
@@ -94,8 +93,11 @@ void TestModule::randomBetweenProbabilities()
         QVERIFY2(counts.count(value), qPrintable(QStringLiteral("%1 never came").arg(value)));
         QVERIFY2(counts[value] * fraction.second == fraction.first * cells,
                  qPrintable(QStringLiteral("%1 came %2 times in %3, expected %4/%5")
-                                    .arg(value).arg(counts[value]).arg(cells)
-                                    .arg(fraction.first).arg(fraction.second)));
+                                .arg(value)
+                                .arg(counts[value])
+                                .arg(cells)
+                                .arg(fraction.first)
+                                .arg(fraction.second)));
     }
 }
 
@@ -149,8 +151,8 @@ void TestModule::randomBetweenReseedsOnceAndDrawsOnce()
     QCOMPARE(RandomBetween(random, 1, 9), qint16(8));
     QCOMPARE(RandomBetween(random, 5, 5), qint16(5));
     QCOMPARE(RandomBetween(random, 3, 1), qint16(3));
-    QCOMPARE(random.calls, QStringList({"reseed", "next", "reseed", "next", "reseed", "next",
-                                        "reseed", "next"}));
+    QCOMPARE(random.calls,
+             QStringList({"reseed", "next", "reseed", "next", "reseed", "next", "reseed", "next"}));
 }
 
 void TestModule::onlyDigits_data()
@@ -158,14 +160,22 @@ void TestModule::onlyDigits_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digits");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("all digits") << "0123456789" << "0123456789";
-    QTest::newRow("leading zeros kept") << "007" << "007";
-    QTest::newRow("letters between") << "1a5" << "15";
-    QTest::newRow("letters only") << "abc" << "";
-    QTest::newRow("number signs and point") << "-1.5e3" << "153";
-    QTest::newRow("spaces") << " 1 2 " << "12";
-    QTest::newRow("neighbours of the digits") << "/:" << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("all digits") << "0123456789"
+                                << "0123456789";
+    QTest::newRow("leading zeros kept") << "007"
+                                        << "007";
+    QTest::newRow("letters between") << "1a5"
+                                     << "15";
+    QTest::newRow("letters only") << "abc"
+                                  << "";
+    QTest::newRow("number signs and point") << "-1.5e3"
+                                            << "153";
+    QTest::newRow("spaces") << " 1 2 "
+                            << "12";
+    QTest::newRow("neighbours of the digits") << "/:"
+                                              << "";
     QTest::newRow("arabic-indic digit") << QStringLiteral("٣4") << "4";
     QTest::newRow("fullwidth digit") << QStringLiteral("３4") << "4";
     QTest::newRow("superscript and fraction") << QStringLiteral("²½9") << "9";

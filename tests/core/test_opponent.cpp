@@ -77,17 +77,28 @@ void TestOpponent::findWinOrBlock_data()
     QTest::addColumn<QString>("computer");
     QTest::addColumn<int>("cell"); // 0: none found
 
-    QTest::newRow("win before block") << "OO.XX...." << "O" << 3;
-    QTest::newRow("lowest of three winning lines") << "OXXOO..X." << "O" << 6;
-    QTest::newRow("block on the lowest threatened line") << "XO.XX..O." << "O" << 6;
-    QTest::newRow("computer as X wins") << "X.OXO...." << "X" << 7;
-    QTest::newRow("computer as X blocks") << "X...OO..X" << "X" << 4;
-    QTest::newRow("empty cell first") << ".OO......" << "O" << 1;
-    QTest::newRow("empty cell second") << "O.O......" << "O" << 2;
-    QTest::newRow("empty cell third") << "OO......." << "O" << 3;
-    QTest::newRow("two and the other mark is no win") << "OOX......" << "O" << 0;
-    QTest::newRow("no two in a line") << "X...O...." << "O" << 0;
-    QTest::newRow("empty board") << "........." << "O" << 0;
+    QTest::newRow("win before block") << "OO.XX...."
+                                      << "O" << 3;
+    QTest::newRow("lowest of three winning lines") << "OXXOO..X."
+                                                   << "O" << 6;
+    QTest::newRow("block on the lowest threatened line") << "XO.XX..O."
+                                                         << "O" << 6;
+    QTest::newRow("computer as X wins") << "X.OXO...."
+                                        << "X" << 7;
+    QTest::newRow("computer as X blocks") << "X...OO..X"
+                                          << "X" << 4;
+    QTest::newRow("empty cell first") << ".OO......"
+                                      << "O" << 1;
+    QTest::newRow("empty cell second") << "O.O......"
+                                       << "O" << 2;
+    QTest::newRow("empty cell third") << "OO......."
+                                      << "O" << 3;
+    QTest::newRow("two and the other mark is no win") << "OOX......"
+                                                      << "O" << 0;
+    QTest::newRow("no two in a line") << "X...O...."
+                                      << "O" << 0;
+    QTest::newRow("empty board") << "........."
+                                 << "O" << 0;
 }
 
 void TestOpponent::findWinOrBlock()
@@ -113,54 +124,80 @@ void TestOpponent::computerMoveOdds_data()
     QTest::addColumn<QString>("odds");
 
     // One mark: the human opened.
-    QTest::newRow("opening 5") << "....X...." << "O" << true << "1=3/8 3=1/4 7=1/4 9=1/8";
-    QTest::newRow("opening 1") << "X........" << "O" << true << "5=1";
-    QTest::newRow("opening 3") << "..X......" << "O" << true << "5=1";
-    QTest::newRow("opening 7") << "......X.." << "O" << true << "5=1";
-    QTest::newRow("opening 9") << "........X" << "O" << true << "5=1";
-    QTest::newRow("opening 2") << ".X......." << "O" << true << "5=1/2 8=1/2";
-    QTest::newRow("opening 4") << "...X....." << "O" << true << "5=1/2 6=1/2";
-    QTest::newRow("opening 6") << ".....X..." << "O" << true << "5=1/2 4=1/2";
-    QTest::newRow("opening 8") << ".......X." << "O" << true << "5=1/2 2=1/2";
+    QTest::newRow("opening 5") << "....X...."
+                               << "O" << true << "1=3/8 3=1/4 7=1/4 9=1/8";
+    QTest::newRow("opening 1") << "X........"
+                               << "O" << true << "5=1";
+    QTest::newRow("opening 3") << "..X......"
+                               << "O" << true << "5=1";
+    QTest::newRow("opening 7") << "......X.."
+                               << "O" << true << "5=1";
+    QTest::newRow("opening 9") << "........X"
+                               << "O" << true << "5=1";
+    QTest::newRow("opening 2") << ".X......."
+                               << "O" << true << "5=1/2 8=1/2";
+    QTest::newRow("opening 4") << "...X....."
+                               << "O" << true << "5=1/2 6=1/2";
+    QTest::newRow("opening 6") << ".....X..."
+                               << "O" << true << "5=1/2 4=1/2";
+    QTest::newRow("opening 8") << ".......X."
+                               << "O" << true << "5=1/2 2=1/2";
 
     // Two and four marks: the computer opened.
-    QTest::newRow("computer 1, human 5") << "X...O...." << "X" << true << "6=1/2 9=1/2";
-    QTest::newRow("computer 2, human 5") << ".X..O...." << "X" << true << "7=1";
-    QTest::newRow("computer 8, human 9") << ".......XO" << "X" << true << "1=1";
+    QTest::newRow("computer 1, human 5") << "X...O...."
+                                         << "X" << true << "6=1/2 9=1/2";
+    QTest::newRow("computer 2, human 5") << ".X..O...."
+                                         << "X" << true << "7=1";
+    QTest::newRow("computer 8, human 9") << ".......XO"
+                                         << "X" << true << "1=1";
     QTest::newRow("computer 5, human 1 (random move)")
-        << "O...X...." << "X" << true << "2=2/13 3=2/13 4=2/13 6=2/13 7=2/13 8=2/13 9=1/13";
-    QTest::newRow("computer 4 5, human 6 7") << "...XXOO.." << "X" << true << "9=1";
-    QTest::newRow("computer 6 7, human 1 4: mixed row passed over")
-        << "O..O.XX.." << "X" << true << "9=1";
+        << "O...X...."
+        << "X" << true << "2=2/13 3=2/13 4=2/13 6=2/13 7=2/13 8=2/13 9=1/13";
+    QTest::newRow("computer 4 5, human 6 7") << "...XXOO.."
+                                             << "X" << true << "9=1";
+    QTest::newRow("computer 6 7, human 1 4: mixed row passed over") << "O..O.XX.."
+                                                                    << "X" << true << "9=1";
 
     // Three marks: the human opened and holds two.
-    QTest::newRow("human 4 9, computer 6") << "...X.O..X" << "O" << true << "7=3/4 1=1/4";
-    QTest::newRow("human 6 7, computer 5") << "....OXX.." << "O" << true << "9=3/4 8=1/4";
-    QTest::newRow("human 6 7, computer 9: taken R redrawn")
-        << ".....XX.O" << "O" << true << "8=2/3 3=1/3";
-    QTest::newRow("human 1 5, computer 9") << "X...X...O" << "O" << true << "7=3/4 3=1/4";
-    QTest::newRow("human 3 5, computer 7") << "..X.X.O.." << "O" << true << "9=3/4 1=1/4";
-    QTest::newRow("human 1 9, computer 5")
-        << "X...O...X" << "O" << true << "2=3/8 8=1/4 4=1/4 6=1/8";
-    QTest::newRow("human 6 8, computer 5") << "....OX.X." << "O" << true << "3=1/2 9=1/3 7=1/6";
-    QTest::newRow("human 4 5, computer 6")
-        << "...XXO..." << "O" << true << "1=3/8 3=1/4 7=1/4 9=1/8";
-    QTest::newRow("human 2 9, computer 1: taken T redrawn")
-        << "OX......X" << "O" << true << "3=3/5 6=2/5";
+    QTest::newRow("human 4 9, computer 6") << "...X.O..X"
+                                           << "O" << true << "7=3/4 1=1/4";
+    QTest::newRow("human 6 7, computer 5") << "....OXX.."
+                                           << "O" << true << "9=3/4 8=1/4";
+    QTest::newRow("human 6 7, computer 9: taken R redrawn") << ".....XX.O"
+                                                            << "O" << true << "8=2/3 3=1/3";
+    QTest::newRow("human 1 5, computer 9") << "X...X...O"
+                                           << "O" << true << "7=3/4 3=1/4";
+    QTest::newRow("human 3 5, computer 7") << "..X.X.O.."
+                                           << "O" << true << "9=3/4 1=1/4";
+    QTest::newRow("human 1 9, computer 5") << "X...O...X"
+                                           << "O" << true << "2=3/8 8=1/4 4=1/4 6=1/8";
+    QTest::newRow("human 6 8, computer 5") << "....OX.X."
+                                           << "O" << true << "3=1/2 9=1/3 7=1/6";
+    QTest::newRow("human 4 5, computer 6") << "...XXO..."
+                                           << "O" << true << "1=3/8 3=1/4 7=1/4 9=1/8";
+    QTest::newRow("human 2 9, computer 1: taken T redrawn") << "OX......X"
+                                                            << "O" << true << "3=3/5 6=2/5";
     // No plan step above matches; the last one takes the free centre.
-    QTest::newRow("human 1 2, computer 3: the free centre") << "XXO......" << "O" << true << "5=1";
+    QTest::newRow("human 1 2, computer 3: the free centre") << "XXO......"
+                                                            << "O" << true << "5=1";
 
     // Win and block come first, in both modes.
-    QTest::newRow("strategy wins") << "OXXXO...." << "O" << true << "9=1";
-    QTest::newRow("random mode wins") << "OXXXO...." << "O" << false << "9=1";
-    QTest::newRow("strategy blocks") << "XX..O...." << "O" << true << "3=1";
-    QTest::newRow("random mode blocks") << "XX..O...." << "O" << false << "3=1";
+    QTest::newRow("strategy wins") << "OXXXO...."
+                                   << "O" << true << "9=1";
+    QTest::newRow("random mode wins") << "OXXXO...."
+                                      << "O" << false << "9=1";
+    QTest::newRow("strategy blocks") << "XX..O...."
+                                     << "O" << true << "3=1";
+    QTest::newRow("random mode blocks") << "XX..O...."
+                                        << "O" << false << "3=1";
 
     // Random play: the weights 3 for cell 1, 2 for cells 2 to 8, 1 for cell 9.
     QTest::newRow("random mode, one mark")
-        << "....X...." << "O" << false << "1=3/16 2=1/8 3=1/8 4=1/8 6=1/8 7=1/8 8=1/8 9=1/16";
+        << "....X...."
+        << "O" << false << "1=3/16 2=1/8 3=1/8 4=1/8 6=1/8 7=1/8 8=1/8 9=1/16";
     QTest::newRow("strategy with five marks plays at random")
-        << ".XO.OXX.." << "O" << true << "1=3/8 4=1/4 8=1/4 9=1/8";
+        << ".XO.OXX.."
+        << "O" << true << "1=3/8 4=1/4 8=1/4 9=1/8";
 }
 
 void TestOpponent::computerMoveOdds()
@@ -193,8 +230,7 @@ void TestOpponent::randomBetweenOdds_data()
     QTest::newRow("1 to 2") << 1 << 2 << "1=3/4 2=1/4";
     QTest::newRow("1 to 3") << 1 << 3 << "1=1/2 2=1/3 3=1/6";
     QTest::newRow("1 to 4") << 1 << 4 << "1=3/8 2=1/4 3=1/4 4=1/8";
-    QTest::newRow("1 to 9") << 1 << 9
-                            << "1=1/6 2=1/9 3=1/9 4=1/9 5=1/9 6=1/9 7=1/9 8=1/9 9=1/18";
+    QTest::newRow("1 to 9") << 1 << 9 << "1=1/6 2=1/9 3=1/9 4=1/9 5=1/9 6=1/9 7=1/9 8=1/9 9=1/18";
 }
 
 void TestOpponent::randomBetweenOdds()
@@ -214,9 +250,12 @@ void TestOpponent::randomMoveOdds_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("odds");
 
-    QTest::newRow("cells 1 and 9 empty") << ".XOOXXXO." << "1=3/4 9=1/4";
-    QTest::newRow("cells 2 5 and 9 empty") << "X.OO.XXO." << "2=2/5 5=2/5 9=1/5";
-    QTest::newRow("a single empty cell") << "XOX.OXOXO" << "4=1";
+    QTest::newRow("cells 1 and 9 empty") << ".XOOXXXO."
+                                         << "1=3/4 9=1/4";
+    QTest::newRow("cells 2 5 and 9 empty") << "X.OO.XXO."
+                                           << "2=2/5 5=2/5 9=1/5";
+    QTest::newRow("a single empty cell") << "XOX.OXOXO"
+                                         << "4=1";
 }
 
 void TestOpponent::randomMoveOdds()
@@ -303,9 +342,9 @@ void positionsAfterHumanMoves(const QString &board, QChar toMove, QChar human,
         if (toMove == human)
             found.insert(next);
         if (!hasLine(next, toMove) && next.contains(QLatin1Char('.')))
-            positionsAfterHumanMoves(next, toMove == QLatin1Char('X') ? QLatin1Char('O')
-                                                                      : QLatin1Char('X'),
-                                     human, found);
+            positionsAfterHumanMoves(
+                next, toMove == QLatin1Char('X') ? QLatin1Char('O') : QLatin1Char('X'), human,
+                found);
     }
 }
 

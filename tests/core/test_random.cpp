@@ -168,8 +168,7 @@ void TestRandom::systemClockGivesSecondsSinceMidnight()
     // Around midnight `after` wraps below `before`; then only the range can be checked.
     if (before <= after) {
         const QString range = QStringLiteral("%1 not in %2..%3").arg(seconds).arg(before);
-        QVERIFY2(seconds >= before - 0.01 && seconds <= after + 0.01,
-                 qPrintable(range.arg(after)));
+        QVERIFY2(seconds >= before - 0.01 && seconds <= after + 0.01, qPrintable(range.arg(after)));
     }
 }
 

@@ -49,8 +49,8 @@ void TestSettings::defaultsOnEmptyStore()
         QCOMPARE(settings.countText(count), QStringLiteral("0"));
         QCOMPARE(settings.countValue(count), 0.0);
     }
-    for (const QString &key : {QStringLiteral("Strategie"), QStringLiteral("Verzoegerung"), Won,
-                               Lost, Played})
+    for (const QString &key :
+         {QStringLiteral("Strategie"), QStringLiteral("Verzoegerung"), Won, Lost, Played})
         QVERIFY2(!store.contains(App, Section, key), qPrintable(key + " was written by a read"));
 }
 
@@ -87,10 +87,9 @@ void TestSettings::conversions_data()
     QTest::newRow("infinity") << "inf" << true << none << zero << 0.0;
     QTest::newRow("not a number") << "nan" << true << none << zero << 0.0;
     QTest::newRow("huge") << "1e300" << true << QVariant(1e300) << "1e300" << 1e300;
-    QTest::newRow("huge negative")
-            << "-1e300" << true << QVariant(-1e300) << "-1e300" << -1e300;
-    QTest::newRow("twenty digits") << "99999999999999999999" << true << QVariant(1e20)
-                                   << "99999999999999999999" << 1e20;
+    QTest::newRow("huge negative") << "-1e300" << true << QVariant(-1e300) << "-1e300" << -1e300;
+    QTest::newRow("twenty digits")
+        << "99999999999999999999" << true << QVariant(1e20) << "99999999999999999999" << 1e20;
     QTest::newRow("arabic digit") << QStringLiteral("٣") << true << none << zero << 0.0;
     QTest::newRow("fullwidth digit") << QStringLiteral("３") << true << none << zero << 0.0;
     QTest::newRow("euro after") << QStringLiteral("7€") << true << none << zero << 0.0;
@@ -109,8 +108,8 @@ void TestSettings::conversions()
     QFETCH(double, countValue);
 
     MemoryStore store;
-    for (const QString &key : {QStringLiteral("Strategie"), QStringLiteral("Verzoegerung"), Won,
-                               Lost, Played})
+    for (const QString &key :
+         {QStringLiteral("Strategie"), QStringLiteral("Verzoegerung"), Won, Lost, Played})
         store.write(App, Section, key, stored);
     const Settings settings(store);
 
@@ -146,7 +145,7 @@ void TestSettings::increment_data()
     QTest::newRow("fraction floored") << QVariant("2.5") << "3";
     QTest::newRow("negative fraction floored") << QVariant("-0.5") << "0";
     QTest::newRow("beyond 2^53 stays put, no exponent")
-            << QVariant("1e20") << "100000000000000000000";
+        << QVariant("1e20") << "100000000000000000000";
     QTest::newRow("2^53 - 1") << QVariant("9007199254740991") << "9007199254740992";
 }
 
@@ -222,10 +221,10 @@ void TestSettings::writesOptions()
     settings.writeStrategie(0);
     settings.writeVerzoegerung(0);
     settings.writeStrategie(1);
-    QCOMPARE(store.log(), QStringList({"write ZORVAN/Noxaro 2/Verzoegerung=7",
-                                       "write ZORVAN/Noxaro 2/Strategie=0",
-                                       "write ZORVAN/Noxaro 2/Verzoegerung=0",
-                                       "write ZORVAN/Noxaro 2/Strategie=1"}));
+    QCOMPARE(
+        store.log(),
+        QStringList({"write ZORVAN/Noxaro 2/Verzoegerung=7", "write ZORVAN/Noxaro 2/Strategie=0",
+                     "write ZORVAN/Noxaro 2/Verzoegerung=0", "write ZORVAN/Noxaro 2/Strategie=1"}));
     QCOMPARE(settings.verzoegerung(), std::optional<double>(0.0));
     QCOMPARE(settings.strategie(), true);
 }

@@ -9,13 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScopeGuard>
 
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -150,21 +150,50 @@ void TestStore::roundTrip_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("count key with space") << "Noxaro 2" << "gewonnene Spiele" << "12";
-    QTest::newRow("Verzoegerung") << "Noxaro 2" << "Verzoegerung" << "100";
-    QTest::newRow("Spiele insgesamt") << "Noxaro 2" << "Spiele insgesamt" << "0";
-    QTest::newRow("empty value") << "Noxaro 2" << "Strategie" << "";
-    QTest::newRow("comma") << "Noxaro 2" << "verlorene Spiele" << "1,5";
-    QTest::newRow("comma and spaces") << "Noxaro 2" << "k" << " a , b ";
-    QTest::newRow("leading at") << "Noxaro 2" << "k" << "@Variant(x)";
-    QTest::newRow("equals and semicolon") << "Noxaro 2" << "k" << "a=b;c#d";
-    QTest::newRow("quotes and backslash") << "Noxaro 2" << "k" << "\"q\" \\ end\\";
-    QTest::newRow("line break") << "Noxaro 2" << "k" << "one\ntwo\r\nthree";
-    QTest::newRow("umlauts") << "Noxaro 2" << "k" << QStringLiteral("löschen ÄÖÜß €");
-    QTest::newRow("brackets in key") << "Noxaro 2" << "[k] = x" << "v";
-    QTest::newRow("slash in key") << "Noxaro 2" << "a/b" << "v";
-    QTest::newRow("section General") << "General" << "k" << "v";
-    QTest::newRow("odd section") << "Noxaro [2] = ü" << "k" << "v";
+    QTest::newRow("count key with space") << "Noxaro 2"
+                                          << "gewonnene Spiele"
+                                          << "12";
+    QTest::newRow("Verzoegerung") << "Noxaro 2"
+                                  << "Verzoegerung"
+                                  << "100";
+    QTest::newRow("Spiele insgesamt") << "Noxaro 2"
+                                      << "Spiele insgesamt"
+                                      << "0";
+    QTest::newRow("empty value") << "Noxaro 2"
+                                 << "Strategie"
+                                 << "";
+    QTest::newRow("comma") << "Noxaro 2"
+                           << "verlorene Spiele"
+                           << "1,5";
+    QTest::newRow("comma and spaces") << "Noxaro 2"
+                                      << "k"
+                                      << " a , b ";
+    QTest::newRow("leading at") << "Noxaro 2"
+                                << "k"
+                                << "@Variant(x)";
+    QTest::newRow("equals and semicolon") << "Noxaro 2"
+                                          << "k"
+                                          << "a=b;c#d";
+    QTest::newRow("quotes and backslash") << "Noxaro 2"
+                                          << "k"
+                                          << "\"q\" \\ end\\";
+    QTest::newRow("line break") << "Noxaro 2"
+                                << "k"
+                                << "one\ntwo\r\nthree";
+    QTest::newRow("umlauts") << "Noxaro 2"
+                             << "k" << QStringLiteral("löschen ÄÖÜß €");
+    QTest::newRow("brackets in key") << "Noxaro 2"
+                                     << "[k] = x"
+                                     << "v";
+    QTest::newRow("slash in key") << "Noxaro 2"
+                                  << "a/b"
+                                  << "v";
+    QTest::newRow("section General") << "General"
+                                     << "k"
+                                     << "v";
+    QTest::newRow("odd section") << "Noxaro [2] = ü"
+                                 << "k"
+                                 << "v";
 }
 
 void TestStore::roundTrip()
@@ -331,24 +360,24 @@ void TestStore::qsettingsFileReadsBack_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("as QSettings writes it")
-            << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
-                          "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
-    QTest::newRow("hand edited")
-            << QByteArray("; mine\n[Noxaro 2]\r\n  Spiele insgesamt = 12 \r\nStrategie=\"0\"\r\n"
-                          "Verzoegerung=4\\\n0\r\ngewonnene%20Spiele=3 ; three\r\n"
-                          "verlorene%20Spiele=2\r\n");
+        << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
+                      "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
+    QTest::newRow("hand edited") << QByteArray(
+        "; mine\n[Noxaro 2]\r\n  Spiele insgesamt = 12 \r\nStrategie=\"0\"\r\n"
+        "Verzoegerung=4\\\n0\r\ngewonnene%20Spiele=3 ; three\r\n"
+        "verlorene%20Spiele=2\r\n");
     QTest::newRow("section twice, the last entry wins")
-            << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=1\nStrategie=1\n[x]\na=1\n"
-                          "[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
-                          "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
+        << QByteArray("[Noxaro%202]\nSpiele%20insgesamt=1\nStrategie=1\n[x]\na=1\n"
+                      "[Noxaro%202]\nSpiele%20insgesamt=12\nStrategie=0\nVerzoegerung=40\n"
+                      "gewonnene%20Spiele=3\nverlorene%20Spiele=2\n");
     // Names are compared as they decode, not as they are spelled; near misses name nothing.
     QTest::newRow("names spelled every way")
-            << QByteArray("[%4eoxaro%U0020%32]\nSpiele%20insgesamt=12\nStrategie=0\n"
-                          "[Noxaro%202]\nVerzoegerung=40\ngewonnene%20Spiele=3\n"
-                          "[Noxaro 2]\nverlorene%20Spiele=2\nnoxaro%202=96\n"
-                          "[Noxaro%2022]\nVerzoegerung=97\n"
-                          "[Noxaro]\n2\\Verzoegerung=98\n"
-                          "[Noxaro%202%2Fx]\nverlorene%20Spiele=99\n");
+        << QByteArray("[%4eoxaro%U0020%32]\nSpiele%20insgesamt=12\nStrategie=0\n"
+                      "[Noxaro%202]\nVerzoegerung=40\ngewonnene%20Spiele=3\n"
+                      "[Noxaro 2]\nverlorene%20Spiele=2\nnoxaro%202=96\n"
+                      "[Noxaro%2022]\nVerzoegerung=97\n"
+                      "[Noxaro]\n2\\Verzoegerung=98\n"
+                      "[Noxaro%202%2Fx]\nverlorene%20Spiele=99\n");
 }
 
 // A player's file reads the same through the store as through QSettings, and after a count
@@ -424,11 +453,12 @@ void TestStore::failedWriteKeepsTheFile()
     const QString path = QDir(folder).filePath(QStringLiteral("ZORVAN.ini"));
     const QByteArray before = "[Noxaro%202]\nSpiele%20insgesamt=5\nVerzoegerung=40\n\n[Other]\n"
                               + QByteArray(19000, 'k') + "=1\n";
-    struct rlimit limit {};
+    struct rlimit limit
+    {};
     bool mounted = false;
     if (how == QLatin1String("tmpfs")) {
-        if (::mount("noxaro-test", QFile::encodeName(folder).constData(), "tmpfs", 0,
-                    "size=128k") != 0)
+        if (::mount("noxaro-test", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=128k")
+            != 0)
             QSKIP("mounting a tmpfs needs the superuser");
         mounted = true;
     }
@@ -441,7 +471,8 @@ void TestStore::failedWriteKeepsTheFile()
     QVERIFY(writeBytes(path, before));
     const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
     if (mounted) {
-        struct statvfs space {};
+        struct statvfs space
+        {};
         QCOMPARE(::statvfs(QFile::encodeName(folder).constData(), &space), 0);
         writeBytes(filler, QByteArray(qint64(space.f_bavail * space.f_frsize) - 8192, 'x'));
     } else {
@@ -530,7 +561,8 @@ void TestStore::relativeXdgConfigHomeIsIgnored()
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     const QString expected = QDir::homePath() + QStringLiteral("/.config/ZORVAN.ini");
-    for (const QByteArray &value : {QByteArray("relative/config"), QByteArray("./x"), QByteArray()}) {
+    for (const QByteArray &value :
+         {QByteArray("relative/config"), QByteArray("./x"), QByteArray()}) {
         qputenv("XDG_CONFIG_HOME", value);
         QCOMPARE(IniStore::defaultFilePath(), expected);
     }
@@ -554,7 +586,7 @@ void TestStore::staleLocksAreTakenOver()
         QVERIFY(QDir().mkpath(lockPath));
     } else {
         QVERIFY(writeBytes(lockPath, lock == QLatin1String("empty") ? QByteArray()
-                                                                   : "999999\nnoxaro\nhost\n"));
+                                                                    : "999999\nnoxaro\nhost\n"));
         if (lock == QLatin1String("unreadable"))
             QFile::setPermissions(lockPath, QFile::Permissions());
     }
@@ -565,7 +597,8 @@ void TestStore::staleLocksAreTakenOver()
     for (int i = 0; i < 5; ++i)
         settings.increment(Settings::Count::Played);
     // Far below one lock's bound: no increment waited for the stale lock.
-    QVERIFY2(clock.elapsed() < IniStore::LockBoundMs / 2, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < IniStore::LockBoundMs / 2,
+             qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(played(store), QStringLiteral("5"));
     QCOMPARE(QFileInfo::exists(lockPath), lock == QLatin1String("folder"));
 }
@@ -621,7 +654,9 @@ void TestStore::killedCopiesLoseNoOtherCount()
         copy->start(QCoreApplication::applicationFilePath(), {WorkerFlag, iniPath(), "1000"});
         QVERIFY(copy->waitForStarted(10000));
     };
-    const auto collect = [&landed](QProcess &copy) { landed += copy.readAllStandardOutput().count('+'); };
+    const auto collect = [&landed](QProcess &copy) {
+        landed += copy.readAllStandardOutput().count('+');
+    };
     for (auto &copy : copies)
         start(copy);
     for (int kill = 0; kill < Kills; ++kill) {
@@ -635,7 +670,7 @@ void TestStore::killedCopiesLoseNoOtherCount()
         collect(victim);
         const QByteArray file = fileBytes(iniPath());
         QVERIFY2(file.startsWith("[Noxaro%202]\nSpiele%20insgesamt=") && file.endsWith("\n")
-                         && file.count('\n') == 2,
+                     && file.count('\n') == 2,
                  file.constData());
         start(copies[std::size_t(kill % Copies)]);
     }

@@ -40,8 +40,15 @@ QList<QPoint> ring(const QSize &size, int inset, int width)
     return points;
 }
 
-bool isRed(QRgb p) { return qAlpha(p) > 200 && qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110; }
-bool isBlue(QRgb p) { return qAlpha(p) > 200 && qBlue(p) > 120 && qBlue(p) > qRed(p) + 50 && qBlue(p) > qGreen(p) + 20; }
+bool isRed(QRgb p)
+{
+    return qAlpha(p) > 200 && qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110;
+}
+bool isBlue(QRgb p)
+{
+    return qAlpha(p) > 200 && qBlue(p) > 120 && qBlue(p) > qRed(p) + 50
+           && qBlue(p) > qGreen(p) + 20;
+}
 
 int count(const QImage &image, bool (*test)(QRgb))
 {
@@ -128,8 +135,9 @@ void TestArtwork::buttonPicture()
     const QImage image = render(path, scale);
     QCOMPARE(image.size(), QSize(26, 26) * scale);
     for (const QPoint &p : ring(image.size(), 0, clearRing))
-        QVERIFY2(qAlpha(image.pixel(p)) == 0,
-                 qPrintable(QStringLiteral("pixel (%1, %2) is not transparent").arg(p.x()).arg(p.y())));
+        QVERIFY2(
+            qAlpha(image.pixel(p)) == 0,
+            qPrintable(QStringLiteral("pixel (%1, %2) is not transparent").arg(p.x()).arg(p.y())));
 }
 
 void TestArtwork::buttonFrame_data()
@@ -243,7 +251,8 @@ void TestArtwork::title()
     const double upper = meanLightness(0, big.height() / 2);
     const double lower = meanLightness(big.height() / 2, big.height());
     QVERIFY(lower > 0);
-    QVERIFY2(upper > lower + 0.1, qPrintable(QStringLiteral("upper %1, lower %2").arg(upper).arg(lower)));
+    QVERIFY2(upper > lower + 0.1,
+             qPrintable(QStringLiteral("upper %1, lower %2").arg(upper).arg(lower)));
 }
 
 void TestArtwork::icon_data()
@@ -261,8 +270,8 @@ void TestArtwork::icon()
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.defaultSize().width(), renderer.defaultSize().height());
 
-    const QImage image = render(QStringLiteral(":/noxaro/icon.svg"),
-                                qreal(size) / renderer.defaultSize().width());
+    const QImage image =
+        render(QStringLiteral(":/noxaro/icon.svg"), qreal(size) / renderer.defaultSize().width());
     QCOMPARE(image.size(), QSize(size, size));
     const int enough = size * size / 64;
     QVERIFY2(count(image, isRed) >= enough, "no red X");

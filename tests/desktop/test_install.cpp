@@ -121,8 +121,8 @@ void TestInstall::pngIcon_data()
 void TestInstall::pngIcon()
 {
     QFETCH(int, size);
-    const QString path = installed(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
-                                       .arg(dataDir).arg(size).arg(appId));
+    const QString path = installed(
+        QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(dataDir).arg(size).arg(appId));
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     QCOMPARE(reader.size(), QSize(size, size));
@@ -140,7 +140,6 @@ void TestInstall::desktopEntryPointsAtInstalledFiles()
     const QString icon = desktopValue(entry, QStringLiteral("Icon"));
     QCOMPARE(icon, appId);
     QVERIFY(QFile::exists(installed(dataDir + "/icons/hicolor/scalable/apps/" + icon + ".svg")));
-
 }
 
 // Outside /usr the entry names the program by its full path, quoted when the path needs it, and
@@ -167,15 +166,16 @@ void TestInstall::desktopEntryStartsTheProgram()
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAll().constData());
 
-    const QString exec = desktopValue(prefix + "/" + dataDir + "/applications/" + appId + ".desktop",
-                                      QStringLiteral("Exec"));
+    const QString exec = desktopValue(
+        prefix + "/" + dataDir + "/applications/" + appId + ".desktop", QStringLiteral("Exec"));
     // Undo the file format's escapes, then the quoting of the one argument.
     QString command = exec;
     command.replace(QLatin1String("\\\\"), QLatin1String("\\"));
     if (command.startsWith(u'"')) {
         QVERIFY2(command.endsWith(u'"'), qPrintable(exec));
         command = command.mid(1, command.size() - 2);
-        command.replace(QRegularExpression(QStringLiteral(R"(\\([\"`$\\]))")), QStringLiteral("\\1"));
+        command.replace(QRegularExpression(QStringLiteral(R"(\\([\"`$\\]))")),
+                        QStringLiteral("\\1"));
     } else {
         QVERIFY2(!command.contains(u' '), qPrintable(exec));
     }
@@ -199,7 +199,8 @@ void TestInstall::metainfoMatchesDesktopEntry()
     QCOMPARE(xmlValues(metainfo, QStringLiteral("binary")), QStringList{QStringLiteral("noxaro")});
 
     // The newest release comes first and is the version the program is built as.
-    const QStringList versions = xmlValues(metainfo, QStringLiteral("release"), QStringLiteral("version"));
+    const QStringList versions =
+        xmlValues(metainfo, QStringLiteral("release"), QStringLiteral("version"));
     QVERIFY(!versions.isEmpty());
     const QString project = QStringLiteral(NOXARO_PROJECT_VERSION);
     QCOMPARE(versions.first(), project.section(u'.', 0, 1));

@@ -27,11 +27,11 @@ inline QByteArray fuzzPrintable(const QString &input)
 
 // A broken invariant ends the run with the condition and the input that broke it, in every
 // build type (assert would vanish under NDEBUG). libFuzzer then saves the input as a crash.
-#define FUZZ_CHECK(condition, input)                                                             \
-    do {                                                                                         \
-        if (!(condition)) {                                                                      \
-            std::fprintf(stderr, "%s:%d: invariant broken: %s\n  input: \"%s\"\n", __FILE__,     \
-                         __LINE__, #condition, fuzzPrintable(input).constData());                \
-            std::abort();                                                                        \
-        }                                                                                        \
+#define FUZZ_CHECK(condition, input)                                                               \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: invariant broken: %s\n  input: \"%s\"\n", __FILE__,       \
+                         __LINE__, #condition, fuzzPrintable(input).constData());                  \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (false)

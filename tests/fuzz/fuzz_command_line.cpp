@@ -99,8 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size > 0) {
         const std::string text(reinterpret_cast<const char *>(data), size);
         std::size_t start = 0;
-        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
-             start = end + 1)
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
             arguments.push_back(text.substr(start, end - start));
         arguments.push_back(text.substr(start));
     }
@@ -121,14 +120,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    const bool asksForHelp = std::any_of(arguments.begin(), arguments.end(), [](const auto &a) {
-        return a == "--help" || a == "-h";
-    });
+    const bool asksForHelp = std::any_of(arguments.begin(), arguments.end(),
+                                         [](const auto &a) { return a == "--help" || a == "-h"; });
     FUZZ_CHECK((request.command == SimRequest::Command::Help) == asksForHelp, input);
     if (asksForHelp)
         return 0;
-    FUZZ_CHECK(arguments.front() == (request.command == SimRequest::Command::Move ? "move"
-                                                                                  : "play"),
+    FUZZ_CHECK(arguments.front()
+                   == (request.command == SimRequest::Command::Move ? "move" : "play"),
                input);
     FUZZ_CHECK(request.computerMark == Marks::X || request.computerMark == Marks::O, input);
     FUZZ_CHECK(request.runs >= 1 && request.runs <= CommandLine::MaxRuns, input);

@@ -20,8 +20,8 @@
 #include "Settings.h"
 
 #include <QByteArray>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cmath>
@@ -45,7 +45,11 @@ public:
 
 struct Fixture
 {
-    Fixture() : settings(store), game(pointers(), settings, random, beeper, tickers) {}
+    Fixture()
+        : settings(store),
+          game(pointers(), settings, random, beeper, tickers)
+    {
+    }
 
     std::array<Cell *, 9> pointers()
     {
@@ -118,10 +122,9 @@ void checkAccessors(const Fixture &f, const QString &script)
 void checkIncrement(Fixture &f, Settings::Count count, const QString &script)
 {
     std::array<QString, 5> before;
-    const std::array<QString, 5> keys{Settings::KeyStrategie, Settings::KeyVerzoegerung,
-                                      Settings::key(Settings::Count::Won),
-                                      Settings::key(Settings::Count::Lost),
-                                      Settings::key(Settings::Count::Played)};
+    const std::array<QString, 5> keys{
+        Settings::KeyStrategie, Settings::KeyVerzoegerung, Settings::key(Settings::Count::Won),
+        Settings::key(Settings::Count::Lost), Settings::key(Settings::Count::Played)};
     // An absent entry must stay absent, so it is remembered as a text no entry can hold here.
     const QString absent = QStringLiteral("\x01absent");
     for (std::size_t i = 0; i < keys.size(); ++i)

@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool platform = false;
     for (qsizetype i = 1; i < options.qtArguments.size(); ++i) {
         const QString &argument = options.qtArguments.at(i);
-        FUZZ_CHECK(argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")),
+        FUZZ_CHECK(argument.startsWith(QLatin1Char('-'))
+                       && !argument.startsWith(QLatin1String("--")),
                    input);
         const bool separate = !argument.contains(QLatin1Char('='))
-            && argument != QLatin1String("-reverse") && argument != QLatin1String("-widgetcount");
+                              && argument != QLatin1String("-reverse")
+                              && argument != QLatin1String("-widgetcount");
         if (separate) {
             FUZZ_CHECK(i + 1 < options.qtArguments.size(), input);
             FUZZ_CHECK(!options.qtArguments.at(i + 1).isEmpty(), input);
@@ -45,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(platform == options.platformChosen, input);
     if (options.platformChosen)
-        FUZZ_CHECK(StartOptions::choosePlatform(true, {}, QStringLiteral(":0"), {}).isEmpty(), input);
+        FUZZ_CHECK(StartOptions::choosePlatform(true, {}, QStringLiteral(":0"), {}).isEmpty(),
+                   input);
     // The help that a run could print names the options that led here.
-    FUZZ_CHECK(StartOptions::helpText(QStringLiteral("noxaro"), true).contains(QLatin1String("--help-all")),
+    FUZZ_CHECK(StartOptions::helpText(QStringLiteral("noxaro"), true)
+                   .contains(QLatin1String("--help-all")),
                input);
     return 0;
 }

@@ -38,7 +38,7 @@ QList<std::pair<QString, QString>> othersThan(const IniDocument &document, const
     for (const IniDocument::Entry &entry : document.entries()) {
         if (entry.name != name)
             result.append({entry.name, IniDocument::unescapedValue(bytes.sliced(
-                                               entry.valueStart, entry.valueEnd - entry.valueStart))});
+                                           entry.valueStart, entry.valueEnd - entry.valueStart))});
     }
     return result;
 }
@@ -55,7 +55,8 @@ qsizetype commonPrefix(QByteArrayView a, QByteArrayView b)
 qsizetype commonSuffix(QByteArrayView a, QByteArrayView b, qsizetype prefix)
 {
     qsizetype n = 0;
-    while (n < a.size() - prefix && n < b.size() - prefix && a[a.size() - 1 - n] == b[b.size() - 1 - n])
+    while (n < a.size() - prefix && n < b.size() - prefix
+           && a[a.size() - 1 - n] == b[b.size() - 1 - n])
         ++n;
     return n;
 }
@@ -77,8 +78,9 @@ void checkEveryEntryReads(const IniDocument &document, const QString &input)
         const QString key = slash <= 0 ? entry.name : entry.name.mid(slash + 1);
         const std::optional<QString> value = document.value(section, key);
         FUZZ_CHECK(value.has_value(), input);
-        FUZZ_CHECK(*value == IniDocument::unescapedValue(bytes.sliced(
-                                     entry.valueStart, entry.valueEnd - entry.valueStart)),
+        FUZZ_CHECK(*value
+                       == IniDocument::unescapedValue(
+                           bytes.sliced(entry.valueStart, entry.valueEnd - entry.valueStart)),
                    input);
     }
 }
@@ -110,8 +112,9 @@ void checkEdit(const IniDocument &before, const Edit &edit, const QString &input
     const auto othersBefore = othersThan(before, name);
     const auto othersAfter = othersThan(after, name);
     const auto spansLines = [&before](const IniDocument::Entry &entry) {
-        const QByteArrayView value = QByteArrayView(before.bytes())
-                                             .sliced(entry.valueStart, entry.valueEnd - entry.valueStart);
+        const QByteArrayView value =
+            QByteArrayView(before.bytes())
+                .sliced(entry.valueStart, entry.valueEnd - entry.valueStart);
         return value.contains('\n') || value.contains('\r');
     };
     if (!old || !spansLines(*old)) {
@@ -159,12 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A text made of the input's own last bytes, any of the 256 as a character.
     const QString fromInput = QString::fromLatin1(file.right(24));
     const std::array<Edit, 5> edits{{
-            {QStringLiteral("Noxaro 2"), QStringLiteral("Spiele insgesamt"), QStringLiteral("13")},
-            {QStringLiteral("Noxaro 2"), QStringLiteral("Verzoegerung"), fromInput},
-            {QStringLiteral("Noxaro 2"), QStringLiteral("Strategie"),
-             QStringLiteral(" @Variant(\\0\"; a, b = c\" \t")},
-            {QStringLiteral("Andere/Ebene"), QStringLiteral("Schl\u00fcssel =;"), QStringLiteral("")},
-            {QStringLiteral("General"), QStringLiteral("x"), QString(QChar(u'\0')) + fromInput},
+        {QStringLiteral("Noxaro 2"), QStringLiteral("Spiele insgesamt"), QStringLiteral("13")},
+        {QStringLiteral("Noxaro 2"), QStringLiteral("Verzoegerung"), fromInput},
+        {QStringLiteral("Noxaro 2"), QStringLiteral("Strategie"),
+         QStringLiteral(" @Variant(\\0\"; a, b = c\" \t")},
+        {QStringLiteral("Andere/Ebene"), QStringLiteral("Schl\u00fcssel =;"), QStringLiteral("")},
+        {QStringLiteral("General"), QStringLiteral("x"), QString(QChar(u'\0')) + fromInput},
     }};
     for (const Edit &edit : edits)
         checkEdit(document, edit, input);

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SeededRandom.h"
 
-SeededRandom::SeededRandom(quint64 seed) : m_state(seed) {}
+SeededRandom::SeededRandom(quint64 seed)
+    : m_state(seed)
+{
+}
 
 quint64 SeededRandom::bits()
 {

@@ -26,8 +26,8 @@ constexpr int SettleRounds = 2000;
 } // namespace
 
 WindowDriver::WindowDriver(SettingsStore &store, RandomSource &random, Beeper &beeper)
-    : m_window(std::make_unique<frmMain>(frmMain::Services{
-            store, random, beeper, [](QWindow *) { return true; }}))
+    : m_window(std::make_unique<frmMain>(
+        frmMain::Services{store, random, beeper, [](QWindow *) { return true; }}))
 {
     // Outside every control, so that no button starts out under the pointer.
     m_pointer = QPoint(1, 1);
@@ -157,8 +157,8 @@ void WindowDriver::send(int type, QWidget *target, Qt::MouseButton button)
     guardHomepage();
     const QPointF local = target->mapFrom(m_window.get(), m_pointer);
     QMouseEvent event(QEvent::Type(type), local, QPointF(m_pointer),
-                      QPointF(m_window->mapToGlobal(m_pointer)), button, m_buttons,
-                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                      QPointF(m_window->mapToGlobal(m_pointer)), button, m_buttons, Qt::NoModifier,
+                      QPointingDevice::primaryPointingDevice());
     // Marked as coming from the window system, as the toolkit's own input is: only such a press
     // moves the keyboard focus.
     QSpontaneKeyEvent::setSpontaneous(&event);
@@ -178,9 +178,11 @@ void WindowDriver::collectTimers()
     for (int i = 1; i <= 9; ++i) {
         Feld *cell = m_window->feld(i);
         const QString name = QStringLiteral("Feld(%1).").arg(i);
-        m_timers.append({name + QStringLiteral("X_Timer"), [cell] { return cell->isXTimerRunning(); },
+        m_timers.append({name + QStringLiteral("X_Timer"),
+                         [cell] { return cell->isXTimerRunning(); },
                          [cell] { cell->X_Timer_Timer(); }});
-        m_timers.append({name + QStringLiteral("O_Timer"), [cell] { return cell->isOTimerRunning(); },
+        m_timers.append({name + QStringLiteral("O_Timer"),
+                         [cell] { return cell->isOTimerRunning(); },
                          [cell] { cell->O_Timer_Timer(); }});
         m_timers.append({name + QStringLiteral("invX_Timer"),
                          [cell] { return cell->isInvXTimerRunning(); },
@@ -189,9 +191,11 @@ void WindowDriver::collectTimers()
                          [cell] { return cell->isInvOTimerRunning(); },
                          [cell] { cell->invO_Timer_Timer(); }});
     }
-    const std::pair<Button *, const char *> buttons[] = {
-        {m_window->btnExit(), "btnExit"}, {m_window->btnX(), "btnX"}, {m_window->btnO(), "btnO"},
-        {m_window->btnOptionen(), "btnOptionen"}, {m_window->btnInfo(), "btnInfo"}};
+    const std::pair<Button *, const char *> buttons[] = {{m_window->btnExit(), "btnExit"},
+                                                         {m_window->btnX(), "btnX"},
+                                                         {m_window->btnO(), "btnO"},
+                                                         {m_window->btnOptionen(), "btnOptionen"},
+                                                         {m_window->btnInfo(), "btnInfo"}};
     for (const auto &[button, name] : buttons) {
         Button *b = button;
         m_timers.append({QLatin1String(name) + QStringLiteral(".tmrMouseOut"),

@@ -57,7 +57,8 @@ QString pointText(QPoint p)
 class BoardWatch
 {
 public:
-    explicit BoardWatch(const frmMain &window) : m_window(window)
+    explicit BoardWatch(const frmMain &window)
+        : m_window(window)
     {
         for (int i = 1; i <= 9; ++i) {
             // Every write is reported under the property's name; ValueChanged only a change.
@@ -124,7 +125,9 @@ private:
             fail(QStringLiteral("Feld(%1) was given the value %2").arg(index).arg(value));
         else if (model != Marks::Empty && model != value)
             fail(QStringLiteral("the mark %1 on Feld(%2) was replaced by %3 within a game")
-                         .arg(model).arg(index).arg(value));
+                     .arg(model)
+                     .arg(index)
+                     .arg(value));
         model = value;
     }
 
@@ -146,7 +149,7 @@ private:
         if (!m_removed.isEmpty()) {
             fail(QStringLiteral("the mark on Feld(%1) was removed, but not in a new game that "
                                 "emptied all nine cells")
-                         .arg(m_removed.first()));
+                     .arg(m_removed.first()));
         }
         m_removed.clear();
         m_run = 0;
@@ -183,7 +186,8 @@ struct Counts
                                             Settings::key(keys[i]), QStringLiteral("0"));
             const auto number = Settings::toNumber(text);
             if (!number || *number != std::floor(*number))
-                counts.error = QStringLiteral("\"%1\" holds \"%2\"").arg(Settings::key(keys[i]), text);
+                counts.error =
+                    QStringLiteral("\"%1\" holds \"%2\"").arg(Settings::key(keys[i]), text);
             counts.value[i] = number.value_or(0);
         }
         return counts;
@@ -291,12 +295,18 @@ void TestSoak::randomEvents()
         if (!error.isEmpty()) {
             QStringList log(recent.begin(), recent.end());
             const GameState &state = m_driver->game().state();
-            QFAIL(qPrintable(QStringLiteral(
+            QFAIL(qPrintable(
+                QStringLiteral(
                     "event %1 of %2, seed %3: %4\nboard %5, ComputerMark %6, GameOver %7, "
                     "RightClick %8\nlast events:\n  %9\nreplay with NOXARO_SOAK_SEED=%3")
-                                     .arg(n).arg(events).arg(seed).arg(error, m_driver->board())
-                                     .arg(state.ComputerMark).arg(state.GameOver)
-                                     .arg(state.RightClick).arg(log.join(QStringLiteral("\n  ")))));
+                    .arg(n)
+                    .arg(events)
+                    .arg(seed)
+                    .arg(error, m_driver->board())
+                    .arg(state.ComputerMark)
+                    .arg(state.GameOver)
+                    .arg(state.RightClick)
+                    .arg(log.join(QStringLiteral("\n  ")))));
         }
     }
     const Counts final = Counts::read(*m_store);
@@ -369,8 +379,9 @@ QString TestSoak::clickOnCell(Qt::MouseButton button)
     expectCellClick(at, button);
     m_driver->click(at, button);
     return QStringLiteral("%1 click on Feld(%2) at %3")
-            .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"))
-            .arg(index).arg(pointText(at));
+        .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"))
+        .arg(index)
+        .arg(pointText(at));
 }
 
 QString TestSoak::doubleClickOnCell()
@@ -396,17 +407,20 @@ QString TestSoak::pressOnCellReleaseAway()
     m_driver->moveTo(away);
     m_driver->release(button);
     return QStringLiteral("%1 press on Feld(%2) at %3, released at %4")
-            .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"))
-            .arg(index).arg(pointText(at), pointText(away));
+        .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"))
+        .arg(index)
+        .arg(pointText(at), pointText(away));
 }
 
 QString TestSoak::clickToolbar()
 {
     const frmMain &window = m_driver->window();
-    const std::pair<Button *, const char *> buttons[] = {
-        {window.btnX(), "btnX"},         {window.btnX(), "btnX"},
-        {window.btnO(), "btnO"},         {window.btnOptionen(), "btnOptionen"},
-        {window.btnOptionen(), "btnOptionen"}, {window.btnInfo(), "btnInfo"}};
+    const std::pair<Button *, const char *> buttons[] = {{window.btnX(), "btnX"},
+                                                         {window.btnX(), "btnX"},
+                                                         {window.btnO(), "btnO"},
+                                                         {window.btnOptionen(), "btnOptionen"},
+                                                         {window.btnOptionen(), "btnOptionen"},
+                                                         {window.btnInfo(), "btnInfo"}};
     const auto &[button, name] = buttons[m_dice->below(int(std::size(buttons)))];
     const QPoint at = randomPointIn(button);
     m_driver->click(at);
@@ -417,9 +431,10 @@ QString TestSoak::pressToolbarReleaseAway()
 {
     // Never btnExit: a release on it would end the program.
     const frmMain &window = m_driver->window();
-    const std::pair<Button *, const char *> buttons[] = {
-        {window.btnX(), "btnX"}, {window.btnO(), "btnO"}, {window.btnOptionen(), "btnOptionen"},
-        {window.btnInfo(), "btnInfo"}};
+    const std::pair<Button *, const char *> buttons[] = {{window.btnX(), "btnX"},
+                                                         {window.btnO(), "btnO"},
+                                                         {window.btnOptionen(), "btnOptionen"},
+                                                         {window.btnInfo(), "btnInfo"}};
     const auto &[button, name] = buttons[m_dice->below(int(std::size(buttons)))];
     const QPoint at = randomPointIn(button);
     QPoint away = randomPointInWindow();
@@ -430,7 +445,7 @@ QString TestSoak::pressToolbarReleaseAway()
     m_driver->moveTo(away);
     m_driver->release(Qt::LeftButton);
     return QStringLiteral("press on %1 at %2, released at %3")
-            .arg(QLatin1String(name), pointText(at), pointText(away));
+        .arg(QLatin1String(name), pointText(at), pointText(away));
 }
 
 QString TestSoak::movePointer()
@@ -489,9 +504,11 @@ QString TestSoak::typeInDelayField()
         QStringLiteral("\u00a0"),
     };
     static const QStringList clipboardTexts = {
-        QStringLiteral("1a5"),  QStringLiteral("150"),  QStringLiteral("99999"),
-        QStringLiteral("-7"),   QStringLiteral("12.5"), QStringLiteral("\u0661\u0662"),
-        QStringLiteral(" 42 "), QString(),              QStringLiteral("0007"),
+        QStringLiteral("1a5"),   QStringLiteral("150"),
+        QStringLiteral("99999"), QStringLiteral("-7"),
+        QStringLiteral("12.5"),  QStringLiteral("\u0661\u0662"),
+        QStringLiteral(" 42 "),  QString(),
+        QStringLiteral("0007"),
     };
     switch (m_dice->below(4)) {
     case 0:
@@ -505,7 +522,8 @@ QString TestSoak::typeInDelayField()
     case 2: {
         const QString text = otherTexts.at(m_dice->below(int(otherTexts.size())));
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
-        return QStringLiteral("typed U+%1").arg(text.toUcs4().constFirst(), 4, 16, QLatin1Char('0'));
+        return QStringLiteral("typed U+%1")
+            .arg(text.toUcs4().constFirst(), 4, 16, QLatin1Char('0'));
     }
     default: {
         struct Key
@@ -568,9 +586,9 @@ QString TestSoak::clickPanelControl()
         expectCellClick(at, Qt::LeftButton);
     m_driver->click(at);
     return QStringLiteral("click at %1's place %2 (%3)")
-            .arg(QLatin1String(name), pointText(at),
-                 under == control || control->isAncestorOf(under) ? QStringLiteral("on it")
-                                                                  : QStringLiteral("covered"));
+        .arg(QLatin1String(name), pointText(at),
+             under == control || control->isAncestorOf(under) ? QStringLiteral("on it")
+                                                              : QStringLiteral("covered"));
 }
 
 QString TestSoak::clickAnywhere()
@@ -585,8 +603,8 @@ QString TestSoak::clickAnywhere()
         expectCellClick(at, button);
     m_driver->click(at, button);
     return QStringLiteral("%1 click at %2")
-            .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"),
-                 pointText(at));
+        .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"),
+             pointText(at));
 }
 
 void TestSoak::expectCellClick(QPoint position, Qt::MouseButton button)
@@ -623,7 +641,7 @@ QString TestSoak::checkCellClick() const
         if (!over) {
             if (board != c.board || state.ComputerMark != c.computerMark)
                 return QStringLiteral("a right click during a game changed it (%1 -> %2)")
-                        .arg(c.board, board);
+                    .arg(c.board, board);
             return {};
         }
         if (state.ComputerMark != otherMark(c.computerMark))
@@ -637,17 +655,20 @@ QString TestSoak::checkCellClick() const
     const bool refused = c.gameOver || c.value != Marks::Empty;
     if (refused) {
         if (beeps != 1)
-            return QStringLiteral("a refused click on Feld(%1) beeped %2 times").arg(c.index).arg(beeps);
+            return QStringLiteral("a refused click on Feld(%1) beeped %2 times")
+                .arg(c.index)
+                .arg(beeps);
         if (board != c.board)
             return QStringLiteral("a refused click on Feld(%1) changed the board (%2 -> %3)")
-                    .arg(c.index).arg(c.board, board);
+                .arg(c.index)
+                .arg(c.board, board);
         return {};
     }
     if (beeps != 0)
         return QStringLiteral("a move on Feld(%1) beeped").arg(c.index);
     if (m_driver->window().feld(c.index)->Value() != otherMark(c.computerMark))
         return QStringLiteral("a click on the empty Feld(%1) did not place the human's mark")
-                .arg(c.index);
+            .arg(c.index);
     return {};
 }
 
@@ -670,8 +691,9 @@ QString TestSoak::checkInvariants(const Counts &before, bool resetRequested,
         const bool allowed = now == was || now == was + 1 || (reset && now == 0);
         if (!allowed)
             return QStringLiteral("a stored count went from %1 to %2%3")
-                    .arg(was).arg(now)
-                    .arg(reset ? QStringLiteral(" in a reset") : QString());
+                .arg(was)
+                .arg(now)
+                .arg(reset ? QStringLiteral(" in a reset") : QString());
     }
 
     if (!optionen)
@@ -680,7 +702,8 @@ QString TestSoak::checkInvariants(const Counts &before, bool resetRequested,
     const int zufall = optionen->chkSpielmodus(0)->Value();
     if (!((strategie == 1 && zufall == 0) || (strategie == 0 && zufall == 1)))
         return QStringLiteral("the mode boxes hold %1 (Strategie) and %2 (Zufall)")
-                .arg(strategie).arg(zufall);
+            .arg(strategie)
+            .arg(zufall);
 
     static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
     const QString delay = optionen->txtVerzoegerung()->text();

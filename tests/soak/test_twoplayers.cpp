@@ -20,8 +20,8 @@ std::unique_ptr<QTemporaryDir> ramTemporaryDir()
 {
     const QFileInfo ramDisk(QStringLiteral("/dev/shm"));
     if (ramDisk.isDir() && ramDisk.isWritable()) {
-        auto folder = std::make_unique<QTemporaryDir>(
-                QStringLiteral("/dev/shm/noxaro-twoplayers-XXXXXX"));
+        auto folder =
+            std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/noxaro-twoplayers-XXXXXX"));
         if (folder->isValid())
             return folder;
     }
@@ -74,7 +74,7 @@ void TestTwoPlayers::noCountIsLost()
                           {path, QString::number(games), QString::number(1000 + i)});
     }
     std::array<int, 3> outcomes{}; // won, lost, drawn by both together
-    QByteArray errors; // what the players said on stderr, shown when a count is off
+    QByteArray errors;             // what the players said on stderr, shown when a count is off
     for (auto &player : players) {
         QVERIFY2(player->waitForFinished(300000), "a player did not finish");
         errors += player->readAllStandardError();

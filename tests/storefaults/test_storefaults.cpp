@@ -3,8 +3,8 @@
 #include "Button.h"
 #include "Check.h"
 #include "CountingBeeper.h"
-#include "Optionen.h"
 #include "IniStore.h"
+#include "Optionen.h"
 #include "SeededRandom.h"
 #include "StoreLock.h"
 #include "WindowDriver.h"
@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -40,8 +40,19 @@
 namespace {
 
 enum class Fault {
-    RandomBytes, Truncated, UnreadableFile, UnwritableFolder, FolderInPlace, OddText,
-    FullDisk, FileSizeLimit, Fifo, EmptyLock, FolderAsLock, LockInUnwritableFolder, StoppedHolder,
+    RandomBytes,
+    Truncated,
+    UnreadableFile,
+    UnwritableFolder,
+    FolderInPlace,
+    OddText,
+    FullDisk,
+    FileSizeLimit,
+    Fifo,
+    EmptyLock,
+    FolderAsLock,
+    LockInUnwritableFolder,
+    StoppedHolder,
 };
 
 // With this first argument the executable holds the store's lock until it is killed.
@@ -101,9 +112,9 @@ const char *const Words[] = {"gewonnen", "verloren", "insgesamt"};
 QString statisticsLine(qint64 count, int index)
 {
     return QStringLiteral("%1 %2 %3")
-            .arg(count)
-            .arg(count == 1 ? QStringLiteral("Spiel") : QStringLiteral("Spiele"))
-            .arg(QLatin1String(Words[index]));
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("Spiel") : QStringLiteral("Spiele"))
+        .arg(QLatin1String(Words[index]));
 }
 
 QStringList statisticsLines(const QList<int> &counts)
@@ -149,7 +160,8 @@ bool setImmutable(const QString &folder, bool immutable)
 class BrokenStore
 {
 public:
-    BrokenStore() : m_folder(m_root.filePath(QStringLiteral("config")))
+    BrokenStore()
+        : m_folder(m_root.filePath(QStringLiteral("config")))
     {
         QDir().mkpath(m_folder);
     }
@@ -205,13 +217,16 @@ public:
             return {};
         case Fault::Fifo:
             return ::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0
-                           ? QString() : QStringLiteral("cannot make a FIFO");
+                       ? QString()
+                       : QStringLiteral("cannot make a FIFO");
         case Fault::EmptyLock:
             return writeFile(path(), content) && writeFile(lockPath(), {})
-                           ? QString() : QStringLiteral("cannot write the files");
+                       ? QString()
+                       : QStringLiteral("cannot write the files");
         case Fault::FolderAsLock:
             return writeFile(path(), content) && QDir().mkpath(lockPath())
-                           ? QString() : QStringLiteral("cannot make the folder");
+                       ? QString()
+                       : QStringLiteral("cannot make the folder");
         case Fault::LockInUnwritableFolder:
             if (!writeFile(lockPath(), "12345\nnoxaro\nsomewhere\n"))
                 return QStringLiteral("cannot write the lock");
@@ -267,12 +282,14 @@ private:
     {
         const QByteArray folder = QFile::encodeName(m_folder);
         if (::mount("noxaro-test", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    "size=128k,mode=0700") != 0)
+                    "size=128k,mode=0700")
+            != 0)
             return QStringLiteral("cannot mount a small tmpfs here (needs the superuser)");
         m_mounted = true;
         if (!writeFile(path(), m_content))
             return QStringLiteral("cannot write the file");
-        struct statvfs space {};
+        struct statvfs space
+        {};
         ::statvfs(folder.constData(), &space);
         const qint64 free = qint64(space.f_bavail) * qint64(space.f_frsize);
         const qint64 leave = m_content.size() / 2;
@@ -356,7 +373,8 @@ private:
     bool m_linkToItself = false;
     bool m_mounted = false;
     bool m_limited = false;
-    struct rlimit m_fileSizeLimit {};
+    struct rlimit m_fileSizeLimit
+    {};
     std::unique_ptr<QProcess> m_holder;
 };
 
@@ -425,77 +443,69 @@ void TestStoreFaults::brokenStore_data()
     const QList<int> validCounts{4, 1, 6};
     // Without a lock to wait for, two games are far quicker than one lock's bound.
     const int quick = IniStore::LockBoundMs - 200;
-    QTest::newRow("file of random bytes")
-            << Fault::RandomBytes << randomBytes(4096) << zero << QList<int>{0, 0, 0} << true
-            << QList<int>{} << quick;
+    QTest::newRow("file of random bytes") << Fault::RandomBytes << randomBytes(4096) << zero
+                                          << QList<int>{0, 0, 0} << true << QList<int>{} << quick;
     QByteArray truncated = ValidStore;
     truncated.chop(8); // in the middle of "Spiele insgesamt=6"
-    QTest::newRow("truncated file")
-            << Fault::Truncated << truncated << statisticsLines({4, 1, 0})
-            << QList<int>{4, 1, 0} << true << QList<int>{} << quick;
+    QTest::newRow("truncated file") << Fault::Truncated << truncated << statisticsLines({4, 1, 0})
+                                    << QList<int>{4, 1, 0} << true << QList<int>{} << quick;
     // For the superuser a link to itself, which is no regular file.
     QTest::newRow("file that cannot be read")
-            << Fault::UnreadableFile << ValidStore << zero << QList<int>{0, 0, 0} << false
-            << validCounts << quick;
-    QTest::newRow("folder that cannot be written")
-            << Fault::UnwritableFolder << ValidStore << valid << validCounts << false
-            << validCounts << quick;
+        << Fault::UnreadableFile << ValidStore << zero << QList<int>{0, 0, 0} << false
+        << validCounts << quick;
+    QTest::newRow("folder that cannot be written") << Fault::UnwritableFolder << ValidStore << valid
+                                                   << validCounts << false << validCounts << quick;
     QTest::newRow("folder where the file belongs")
-            << Fault::FolderInPlace << QByteArray() << zero << QList<int>{0, 0, 0} << false
-            << QList<int>{0, 0, 0} << quick;
+        << Fault::FolderInPlace << QByteArray() << zero << QList<int>{0, 0, 0} << false
+        << QList<int>{0, 0, 0} << quick;
     QTest::newRow("FIFO where the file belongs")
-            << Fault::Fifo << QByteArray() << zero << QList<int>{0, 0, 0} << false
-            << QList<int>{0, 0, 0} << quick;
+        << Fault::Fifo << QByteArray() << zero << QList<int>{0, 0, 0} << false
+        << QList<int>{0, 0, 0} << quick;
     // A file of about 19 KB with less free space than that: the new version cannot be written.
     const QByteArray big = ValidStore + "\n[Anderes Spiel]\n" + QByteArray(19000, 'a') + "=1\n";
     QTest::newRow("nearly full disk")
-            << Fault::FullDisk << big << valid << validCounts << false << validCounts << quick;
+        << Fault::FullDisk << big << valid << validCounts << false << validCounts << quick;
     QTest::newRow("file size limit")
-            << Fault::FileSizeLimit << big << valid << validCounts << false << validCounts
-            << quick;
+        << Fault::FileSizeLimit << big << valid << validCounts << false << validCounts << quick;
     QTest::newRow("nested variant in our section")
-            << Fault::OddText
-            << "[Noxaro%202]\ngewonnene%20Spiele=" + nestedVariant() + "\nverlorene%20Spiele=1\n"
-            << statisticsLines({0, 1, 0}) << QList<int>{0, 1, 0} << true << QList<int>{}
-            << quick;
+        << Fault::OddText
+        << "[Noxaro%202]\ngewonnene%20Spiele=" + nestedVariant() + "\nverlorene%20Spiele=1\n"
+        << statisticsLines({0, 1, 0}) << QList<int>{0, 1, 0} << true << QList<int>{} << quick;
     QTest::newRow("nested variant in another section")
-            << Fault::OddText << "[Anderes%20Spiel]\nx=" + nestedVariant() + "\n\n" + ValidStore
-            << valid << validCounts << true << QList<int>{} << quick;
+        << Fault::OddText << "[Anderes%20Spiel]\nx=" + nestedVariant() + "\n\n" + ValidStore
+        << valid << validCounts << true << QList<int>{} << quick;
     QTest::newRow("empty lock file")
-            << Fault::EmptyLock << ValidStore << valid << validCounts << true << QList<int>{}
-            << quick;
-    QTest::newRow("folder where the lock belongs")
-            << Fault::FolderAsLock << ValidStore << valid << validCounts << true << QList<int>{}
-            << quick;
+        << Fault::EmptyLock << ValidStore << valid << validCounts << true << QList<int>{} << quick;
+    QTest::newRow("folder where the lock belongs") << Fault::FolderAsLock << ValidStore << valid
+                                                   << validCounts << true << QList<int>{} << quick;
     QTest::newRow("stale lock in a folder that cannot be written")
-            << Fault::LockInUnwritableFolder << ValidStore << valid << validCounts << false
-            << validCounts << quick;
+        << Fault::LockInUnwritableFolder << ValidStore << valid << validCounts << false
+        << validCounts << quick;
     // The first write waits out the bound, the later ones only briefly.
     QTest::newRow("lock holder stopped")
-            << Fault::StoppedHolder << ValidStore << valid << validCounts << true
-            << QList<int>{} << IniStore::LockBoundMs + 10 * IniStore::LockRetryMs + 1000;
-    QTest::newRow("odd numbers")
-            << Fault::OddText
-            << QByteArray("[Noxaro%202]\nStrategie=banana\nVerzoegerung=12.5\n"
-                          "gewonnene%20Spiele=-3\nverlorene%20Spiele=2.5\n"
-                          "Spiele%20insgesamt=\" 7 \"\n")
-            << QStringList{QStringLiteral("-3 Spiele gewonnen"),
-                           QStringLiteral("2.5 Spiele verloren"),
-                           QStringLiteral(" 7  Spiele insgesamt")}
-            << QList<int>{-3, 2, 7} << true << QList<int>{} << quick;
+        << Fault::StoppedHolder << ValidStore << valid << validCounts << true << QList<int>{}
+        << IniStore::LockBoundMs + 10 * IniStore::LockRetryMs + 1000;
+    QTest::newRow("odd numbers") << Fault::OddText
+                                 << QByteArray("[Noxaro%202]\nStrategie=banana\nVerzoegerung=12.5\n"
+                                               "gewonnene%20Spiele=-3\nverlorene%20Spiele=2.5\n"
+                                               "Spiele%20insgesamt=\" 7 \"\n")
+                                 << QStringList{QStringLiteral("-3 Spiele gewonnen"),
+                                                QStringLiteral("2.5 Spiele verloren"),
+                                                QStringLiteral(" 7  Spiele insgesamt")}
+                                 << QList<int>{-3, 2, 7} << true << QList<int>{} << quick;
     QTest::newRow("texts that are no numbers")
-            << Fault::OddText
-            << "[Noxaro%202]\nStrategie=\ngewonnene%20Spiele=zw\xc3\xb6lf\n"
-               "verlorene%20Spiele=a,b\nSpiele%20insgesamt=\xd9\xa1\xd9\xa2\nVerzoegerung="
-                       + QByteArray(100000, '9') + "\n"
-            << zero << QList<int>{0, 0, 0} << true << QList<int>{} << quick;
+        << Fault::OddText
+        << "[Noxaro%202]\nStrategie=\ngewonnene%20Spiele=zw\xc3\xb6lf\n"
+           "verlorene%20Spiele=a,b\nSpiele%20insgesamt=\xd9\xa1\xd9\xa2\nVerzoegerung="
+               + QByteArray(100000, '9') + "\n"
+        << zero << QList<int>{0, 0, 0} << true << QList<int>{} << quick;
     QTest::newRow("numbers beyond any count")
-            << Fault::OddText
-            << QByteArray("[Noxaro%202]\ngewonnene%20Spiele=1e999\nverlorene%20Spiele=")
-                       + QByteArray(400, '9') + "\nSpiele%20insgesamt=-0\n"
-            << QStringList{QStringLiteral("0 Spiele gewonnen"), QStringLiteral("0 Spiele verloren"),
-                           QStringLiteral("-0 Spiele insgesamt")}
-            << QList<int>{0, 0, 0} << true << QList<int>{} << quick;
+        << Fault::OddText
+        << QByteArray("[Noxaro%202]\ngewonnene%20Spiele=1e999\nverlorene%20Spiele=")
+               + QByteArray(400, '9') + "\nSpiele%20insgesamt=-0\n"
+        << QStringList{QStringLiteral("0 Spiele gewonnen"), QStringLiteral("0 Spiele verloren"),
+                       QStringLiteral("-0 Spiele insgesamt")}
+        << QList<int>{0, 0, 0} << true << QList<int>{} << quick;
 }
 
 void TestStoreFaults::brokenStore()
@@ -612,10 +622,12 @@ void TestStoreFaults::brokenStore()
     static const QRegularExpression played(QStringLiteral("^Spiele%20insgesamt=(.*)$"),
                                            QRegularExpression::MultilineOption);
     QCOMPARE(played.match(QString::fromUtf8(onDisk())).captured(1), QString::number(counts[2]));
-    const QStringList leftovers = QFileInfo(broken.path()).dir().entryList(
-            {QStringLiteral("ZORVAN.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
-    QCOMPARE(leftovers, fault == Fault::FolderAsLock ? QStringList{"ZORVAN.ini.update.lock"}
-                                                     : QStringList());
+    const QStringList leftovers = QFileInfo(broken.path())
+                                      .dir()
+                                      .entryList({QStringLiteral("ZORVAN.ini.*")},
+                                                 QDir::AllEntries | QDir::Hidden | QDir::System);
+    QCOMPARE(leftovers,
+             fault == Fault::FolderAsLock ? QStringList{"ZORVAN.ini.update.lock"} : QStringList());
 }
 
 // Copy B chooses "Zufall" and closes its panel; copy A, which read "Strategie" long before,

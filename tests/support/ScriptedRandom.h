@@ -28,7 +28,10 @@ class ScriptedRandom final : public RandomSource
 public:
     enum class WhenEmpty { Fail, Zero, Grid };
 
-    explicit ScriptedRandom(WhenEmpty whenEmpty = WhenEmpty::Fail) : whenEmpty(whenEmpty) {}
+    explicit ScriptedRandom(WhenEmpty whenEmpty = WhenEmpty::Fail)
+        : whenEmpty(whenEmpty)
+    {
+    }
 
     void reseed() override
     {

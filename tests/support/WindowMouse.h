@@ -23,7 +23,8 @@ class WindowMouse
 public:
     // The pointer starts at `start`, entering the window there.
     explicit WindowMouse(QWidget *window, QPoint start = {})
-        : m_window(window), m_pos(start)
+        : m_window(window),
+          m_pos(start)
     {
         if (m_window->windowHandle()) {
             QEnterEvent enter(m_pos, m_pos, global());

@@ -78,7 +78,8 @@ void TestSim::moveOdds()
 
     const int samples = 20000;
     const Run run = runSim(QStringList{"move"} << arguments << "--samples"
-                                               << QString::number(samples) << "--seed" << "7");
+                                               << QString::number(samples) << "--seed"
+                                               << "7");
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
     const QJsonObject result = json(run);
@@ -89,8 +90,8 @@ void TestSim::moveOdds()
     for (const QString &part : odds.split(' ')) {
         const QStringList cellAndFraction = part.split('=');
         const QStringList fraction = cellAndFraction.at(1).split('/');
-        expected[cellAndFraction.at(0).toInt()] = fraction.at(0).toDouble()
-                                                  / fraction.at(1).toDouble();
+        expected[cellAndFraction.at(0).toInt()] =
+            fraction.at(0).toDouble() / fraction.at(1).toDouble();
     }
     const QJsonObject cells = result.value("cells").toObject();
     QCOMPARE(cells.size(), 9);
@@ -111,9 +112,12 @@ void TestSim::moveAfterTheGameEnded_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("computer");
 
-    QTest::newRow("human X completes a line") << "XXXOO...." << "o";
-    QTest::newRow("human O completes a line") << "XXO.O.OX." << "x";
-    QTest::newRow("human fills the board") << "XOXXOOOXX" << "o";
+    QTest::newRow("human X completes a line") << "XXXOO...."
+                                              << "o";
+    QTest::newRow("human O completes a line") << "XXO.O.OX."
+                                              << "x";
+    QTest::newRow("human fills the board") << "XOXXOOOXX"
+                                           << "o";
 }
 
 void TestSim::moveAfterTheGameEnded()
@@ -132,8 +136,8 @@ void TestSim::moveAfterTheGameEnded()
 
 void TestSim::seedRepeatsARun()
 {
-    const QStringList move{"move", "--board", "X...O...X", "--computer", "o", "--samples",
-                           "1000", "--seed", "42"};
+    const QStringList move{"move",      "--board", "X...O...X", "--computer", "o",
+                           "--samples", "1000",    "--seed",    "42"};
     const Run first = runSim(move);
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(runSim(move).out, first.out);
@@ -153,10 +157,14 @@ void TestSim::perfectHumanNeverLoses_data()
     QTest::addColumn<QString>("human");
     QTest::addColumn<QString>("mode");
 
-    QTest::newRow("X against strategy") << "x" << "strategie";
-    QTest::newRow("O against strategy") << "o" << "strategie";
-    QTest::newRow("X against random play") << "x" << "zufall";
-    QTest::newRow("O against random play") << "o" << "zufall";
+    QTest::newRow("X against strategy") << "x"
+                                        << "strategie";
+    QTest::newRow("O against strategy") << "o"
+                                        << "strategie";
+    QTest::newRow("X against random play") << "x"
+                                           << "zufall";
+    QTest::newRow("O against random play") << "o"
+                                           << "zufall";
 }
 
 void TestSim::perfectHumanNeverLoses()
@@ -209,8 +217,7 @@ void TestSim::badInput_data()
     QTest::newRow("computer has a line") << (QStringList(move) << "OOOXX.XX.");
     QTest::newRow("missing board") << QStringList{"move", "--computer", "o"};
     QTest::newRow("missing computer") << QStringList{"move", "--board", "X........"};
-    QTest::newRow("computer z")
-        << QStringList{"move", "--computer", "z", "--board", "X........"};
+    QTest::newRow("computer z") << QStringList{"move", "--computer", "z", "--board", "X........"};
     QTest::newRow("unknown option") << QStringList{"play", "--fast"};
     QTest::newRow("option of the other command") << QStringList{"play", "--samples", "5"};
     QTest::newRow("missing value") << QStringList{"play", "--games"};
@@ -223,7 +230,9 @@ void TestSim::badInput_data()
     QTest::newRow("games absurdly large") << QStringList{"play", "--games", "1000000000"};
     QTest::newRow("games beyond 64 bits")
         << QStringList{"play", "--games", "99999999999999999999999"};
-    QTest::newRow("samples 0") << (QStringList(move) << "X........" << "--samples" << "0");
+    QTest::newRow("samples 0") << (QStringList(move) << "X........"
+                                                     << "--samples"
+                                                     << "0");
     QTest::newRow("mode unknown") << QStringList{"play", "--mode", "schnell"};
     QTest::newRow("player unknown") << QStringList{"play", "--player", "lucky"};
     QTest::newRow("human unknown") << QStringList{"play", "--human", "xo"};

@@ -196,7 +196,8 @@ void Feld::paintEvent(QPaintEvent *)
     painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
     const double penTwips = Twips::fromPixels(MarkPenPixels);
     if (m_xShown) {
-        painter.setPen(QPen(SystemColor::toQColor(m_strokeColor), penTwips, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(
+            QPen(SystemColor::toQColor(m_strokeColor), penTwips, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(Line1);
         painter.drawLine(Line2);
     }
@@ -251,8 +252,10 @@ void Feld::mouseReleaseEvent(QMouseEvent *event)
     m_hovering = false;
     MouseArgs::raise(this, &Feld::MouseUp, button, *event);
 
-    const bool clickButton = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
-    if (pressedHere && clickButton && !endsDoubleClick && rect().contains(event->position().toPoint()))
+    const bool clickButton =
+        event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    if (pressedHere && clickButton && !endsDoubleClick
+        && rect().contains(event->position().toPoint()))
         emit Click();
 }
 

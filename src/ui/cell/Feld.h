@@ -23,7 +23,8 @@ class Feld : public Control, public Cell
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
     Q_PROPERTY(QString MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
-    Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+    Q_PROPERTY(
+        qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
     Q_PROPERTY(qint16 Value READ Value WRITE setValue NOTIFY ValueChanged)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(qint16 EffektDelay READ EffektDelay WRITE setEffektDelay NOTIFY EffektDelayChanged)

@@ -96,8 +96,8 @@ void Button::ReadProperties(const PropertyBag &bag)
 
 void Button::WriteProperties(PropertyBag &bag) const
 {
-    writeProperties(bag, m_colorHighLight, m_colorShadow, m_colorBack, m_pictureFlat, m_pictureHover,
-                    m_pointer);
+    writeProperties(bag, m_colorHighLight, m_colorShadow, m_colorBack, m_pictureFlat,
+                    m_pictureHover, m_pointer);
 }
 
 void Button::tmrMouseOut_Timer()
@@ -260,7 +260,6 @@ void Button::showPicture(const SvgPicture &picture)
     m_imgHoverIcon = picture;
     update();
 }
-
 
 void Button::drawPicture(QPainter &painter, const SvgPicture &picture, const QRect &area) const
 {

@@ -20,13 +20,16 @@
 class Button : public Control
 {
     Q_OBJECT
-    Q_PROPERTY(quint32 ColorHighLight READ ColorHighLight WRITE setColorHighLight NOTIFY ColorHighLightChanged)
+    Q_PROPERTY(quint32 ColorHighLight READ ColorHighLight WRITE setColorHighLight NOTIFY
+                   ColorHighLightChanged)
     Q_PROPERTY(quint32 ColorShadow READ ColorShadow WRITE setColorShadow NOTIFY ColorShadowChanged)
     Q_PROPERTY(quint32 ColorBack READ ColorBack WRITE setColorBack NOTIFY ColorBackChanged)
     Q_PROPERTY(QString PictureFlat READ PictureFlat WRITE setPictureFlat NOTIFY PictureFlatChanged)
-    Q_PROPERTY(QString PictureHover READ PictureHover WRITE setPictureHover NOTIFY PictureHoverChanged)
+    Q_PROPERTY(
+        QString PictureHover READ PictureHover WRITE setPictureHover NOTIFY PictureHoverChanged)
     Q_PROPERTY(QString MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
-    Q_PROPERTY(qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+    Q_PROPERTY(
+        qint16 MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
 
 public:
     explicit Button(QWidget *parent = nullptr);
@@ -99,8 +102,10 @@ private:
     void showPicture(const SvgPicture &picture);
     void drawPicture(QPainter &painter, const SvgPicture &picture, const QRect &area) const;
 
-    ControlProperty<quint32> m_colorHighLight{QLatin1StringView("ColorHighLight"), SystemColor::Highlight3D};
-    ControlProperty<quint32> m_colorShadow{QLatin1StringView("ColorShadow"), SystemColor::ButtonShadow};
+    ControlProperty<quint32> m_colorHighLight{QLatin1StringView("ColorHighLight"),
+                                              SystemColor::Highlight3D};
+    ControlProperty<quint32> m_colorShadow{QLatin1StringView("ColorShadow"),
+                                           SystemColor::ButtonShadow};
     ControlProperty<quint32> m_colorBack{QLatin1StringView("ColorBack"), SystemColor::ButtonFace};
     ControlProperty<QString> m_pictureFlat{QLatin1StringView("PictureFlat"), QString()};
     ControlProperty<QString> m_pictureHover{QLatin1StringView("PictureHover"), QString()};

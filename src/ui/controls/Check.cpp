@@ -139,7 +139,8 @@ void Check::paintEvent(QPaintEvent *)
                         CaptionRect.height());
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption.value());
     if (m_keyboardFocus) {
-        const QRect text = painter.boundingRect(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption.value());
+        const QRect text = painter.boundingRect(
+            caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption.value());
         painter.setPen(QPen(SystemColor::toQColor(m_foreColor.value()), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(text.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
@@ -154,7 +155,8 @@ void Check::mousePressEvent(QMouseEvent *event)
     m_maskButtons |= event->button();
     if (event->button() == Qt::LeftButton)
         m_clickArmed = true;
-    MouseArgs::raise(this, &Check::MouseDown, MouseArgs::buttonMask(event->button()), *event, MaskOrigin);
+    MouseArgs::raise(this, &Check::MouseDown, MouseArgs::buttonMask(event->button()), *event,
+                     MaskOrigin);
 }
 
 void Check::mouseMoveEvent(QMouseEvent *event)
@@ -163,7 +165,8 @@ void Check::mouseMoveEvent(QMouseEvent *event)
     // A drag that began on MaskLabel stays with it; otherwise the strip reports nothing.
     if (!m_maskButtons && !isOnMask(event->position()))
         return;
-    MouseArgs::raise(this, &Check::MouseMove, MouseArgs::buttonMask(event->buttons()), *event, MaskOrigin);
+    MouseArgs::raise(this, &Check::MouseMove, MouseArgs::buttonMask(event->buttons()), *event,
+                     MaskOrigin);
 }
 
 void Check::mouseReleaseEvent(QMouseEvent *event)
@@ -173,7 +176,8 @@ void Check::mouseReleaseEvent(QMouseEvent *event)
     m_maskButtons.setFlag(event->button(), false);
     if (!pressedOnMask && !isOnMask(event->position()))
         return;
-    MouseArgs::raise(this, &Check::MouseUp, MouseArgs::buttonMask(event->button()), *event, MaskOrigin);
+    MouseArgs::raise(this, &Check::MouseUp, MouseArgs::buttonMask(event->button()), *event,
+                     MaskOrigin);
     if (event->button() != Qt::LeftButton || !m_clickArmed)
         return;
     m_clickArmed = false;
@@ -256,7 +260,7 @@ void Check::enterEvent(QEnterEvent *event)
 bool Check::isOnMask(QPointF position) const
 {
     return rect().contains(position.toPoint()) && isInMaskRect(position)
-        && PointerHit::isTopmostAt(this, position);
+           && PointerHit::isTopmostAt(this, position);
 }
 
 bool Check::isInMaskRect(QPointF position) const
@@ -264,7 +268,7 @@ bool Check::isInMaskRect(QPointF position) const
     // Half-open, as pixels are: the pixel at the mask's right edge is already outside.
     const QRectF mask = maskRect();
     return position.x() >= mask.left() && position.x() < mask.right() && position.y() >= mask.top()
-        && position.y() < mask.bottom();
+           && position.y() < mask.bottom();
 }
 
 QRectF Check::maskRect() const
@@ -296,7 +300,8 @@ void Check::setHandPointer(bool overMask)
     m_pointerPixelRatio = ratio;
     // Over the strip that MaskLabel leaves free the control shows its container's pointer.
     if (overMask)
-        setCursor(SvgPicture(QStringLiteral(":/noxaro/cursors/hand.svg")).cursor(ratio, HandHotSpot));
+        setCursor(
+            SvgPicture(QStringLiteral(":/noxaro/cursors/hand.svg")).cursor(ratio, HandHotSpot));
     else
         unsetCursor();
 }

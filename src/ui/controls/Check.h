@@ -25,7 +25,8 @@ class Check : public Control
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(QFont Font READ font WRITE setFont NOTIFY FontChanged)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY CaptionChanged)
-    Q_PROPERTY(quint32 CheckBackColor READ CheckBackColor WRITE setCheckBackColor NOTIFY CheckBackColorChanged)
+    Q_PROPERTY(quint32 CheckBackColor READ CheckBackColor WRITE setCheckBackColor NOTIFY
+                   CheckBackColorChanged)
     Q_PROPERTY(int Value READ Value WRITE setValue NOTIFY ValueChanged)
 
 public:

@@ -34,7 +34,8 @@ public:
     }
     // Restores both, MouseIcon through its setter, as a container applies a saved picture.
     template <typename Widget>
-    void restore(Widget *control, const PropertyBag &bag, void (Widget::*iconChanged)(const QString &))
+    void restore(Widget *control, const PropertyBag &bag,
+                 void (Widget::*iconChanged)(const QString &))
     {
         setIcon(control, m_icon.read(bag), iconChanged);
         m_pointer.restore(bag);
@@ -56,7 +57,8 @@ public:
     // ratio, may have changed.
     void apply(QWidget &control) const
     {
-        PointerShape::apply(control, m_shown ? m_pointer.value() : PointerShape::Default, m_picture);
+        PointerShape::apply(control, m_shown ? m_pointer.value() : PointerShape::Default,
+                            m_picture);
     }
 
 private:

@@ -21,9 +21,9 @@ class ControlProperty
 {
 public:
     ControlProperty(QLatin1StringView name, T defaultValue)
-        : m_name(name)
-        , m_default(defaultValue)
-        , m_value(std::move(defaultValue))
+        : m_name(name),
+          m_default(defaultValue),
+          m_value(std::move(defaultValue))
     {
     }
 

@@ -19,7 +19,10 @@ public:
     {
     }
 
-    static bool isOwnEnabled(const QWidget &control) { return !control.testAttribute(Qt::WA_ForceDisabled); }
+    static bool isOwnEnabled(const QWidget &control)
+    {
+        return !control.testAttribute(Qt::WA_ForceDisabled);
+    }
 
     bool read(const PropertyBag &bag) const { return m_reported.read(bag); }
     void write(PropertyBag &bag) const

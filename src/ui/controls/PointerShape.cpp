@@ -44,7 +44,8 @@ std::optional<QCursor> cursor(qint16 pointer, const QPixmap &custom)
 
 void apply(QWidget &widget, qint16 pointer, const SvgPicture &custom)
 {
-    const QPixmap picture = pointer == Custom ? custom.pixmap(widget.devicePixelRatioF()) : QPixmap();
+    const QPixmap picture =
+        pointer == Custom ? custom.pixmap(widget.devicePixelRatioF()) : QPixmap();
     if (const auto shape = cursor(pointer, picture))
         widget.setCursor(*shape);
     else

@@ -8,7 +8,8 @@ QVariant PropertyBag::ReadProperty(const QString &name, const QVariant &defaultV
     return index < 0 ? defaultValue : m_entries.at(index).second;
 }
 
-void PropertyBag::WriteProperty(const QString &name, const QVariant &value, const QVariant &defaultValue)
+void PropertyBag::WriteProperty(const QString &name, const QVariant &value,
+                                const QVariant &defaultValue)
 {
     const int index = indexOf(name);
     // A value equal to its default reads back as the default anyway; keeping no entry keeps

@@ -14,7 +14,8 @@ class PropertyBag
 {
 public:
     QVariant ReadProperty(const QString &name, const QVariant &defaultValue = {}) const;
-    void WriteProperty(const QString &name, const QVariant &value, const QVariant &defaultValue = {});
+    void WriteProperty(const QString &name, const QVariant &value,
+                       const QVariant &defaultValue = {});
 
     bool contains(const QString &name) const;
     // The names in the order they were first written.

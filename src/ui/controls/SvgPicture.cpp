@@ -27,7 +27,8 @@ const PrerenderedPicture *SvgPicture::prerendered(QSize devicePixels) const
     for (const PrerenderedPicture &picture : prerenderedPictures()) {
         if (m_path == QLatin1StringView(picture.path)
             && (!devicePixels.isValid()
-                || (picture.width == devicePixels.width() && picture.height == devicePixels.height())))
+                || (picture.width == devicePixels.width()
+                    && picture.height == devicePixels.height())))
             return &picture;
     }
     return nullptr;
@@ -74,7 +75,8 @@ QPixmap SvgPicture::pixmap(qreal devicePixelRatio) const
     if (isNull())
         return {};
     Shared &state = shared();
-    if (!state.rendered.isNull() && qFuzzyCompare(state.rendered.devicePixelRatio(), devicePixelRatio))
+    if (!state.rendered.isNull()
+        && qFuzzyCompare(state.rendered.devicePixelRatio(), devicePixelRatio))
         return state.rendered;
 
     const QSize ownSize = size();

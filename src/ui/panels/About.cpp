@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr int Frame1Top = 225;  // twips
-constexpr int Frame2Top = 2175; // twips
-constexpr int FrameLeft = 75;   // twips
-constexpr int FrameWidth = 2940; // twips
-constexpr int HomepageLeft = -240; // twips: the check box lies left of Frame2 and is cut off
+constexpr int Frame1Top = 225;      // twips
+constexpr int Frame2Top = 2175;     // twips
+constexpr int FrameLeft = 75;       // twips
+constexpr int FrameWidth = 2940;    // twips
+constexpr int HomepageLeft = -240;  // twips: the check box lies left of Frame2 and is cut off
 constexpr int HomepageWidth = 3165; // twips
 constexpr int CaptionLeft = 315;    // twips, where the check box's caption begins
 
@@ -42,7 +42,8 @@ About::About(QWidget *parent)
     m_frame2->resize(Twips::toPixels(FrameWidth), Twips::toPixels(690));
     PanelStyle::paintBlack(m_frame2);
 
-    struct LabelLayout {
+    struct LabelLayout
+    {
         QWidget *frame;
         int left, top;
         qreal pointSize;
@@ -105,8 +106,9 @@ bool About::StartURL(const QString &URL)
 {
     const QUrl url(URL, QUrl::StrictMode);
     const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
-    const bool isWebAddress = url.isValid() && !url.host().isEmpty()
-                              && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    const bool isWebAddress =
+        url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     return isWebAddress && m_urlOpener(url);
 }
 
@@ -145,9 +147,8 @@ QString About::homepageAddress()
 
 void About::UserControl_Initialize()
 {
-    m_infoLabel[1]->setText(QStringLiteral("Version %1.%2")
-                                .arg(NOXARO_VERSION_MAJOR)
-                                .arg(NOXARO_VERSION_MINOR));
+    m_infoLabel[1]->setText(
+        QStringLiteral("Version %1.%2").arg(NOXARO_VERSION_MAJOR).arg(NOXARO_VERSION_MINOR));
     placeFrames(Frame1Top, Frame2Top);
     ApplyEffectLevel(0);
 }
@@ -173,11 +174,13 @@ void About::placeFrames(int frame1Top, int frame2Top)
 void About::setHomepageCaption()
 {
     // The caption shows from its own left edge to the narrower of its end and Frame2's edge.
-    const int visibleTwips = qMin(HomepageWidth - CaptionLeft, FrameWidth - (HomepageLeft + CaptionLeft));
+    const int visibleTwips =
+        qMin(HomepageWidth - CaptionLeft, FrameWidth - (HomepageLeft + CaptionLeft));
     const QString prefix = QStringLiteral("Homepage: ");
     const QString address = homepageAddress();
     QString caption = prefix + address;
-    if (QFontMetrics(m_homepage->font()).horizontalAdvance(caption) > Twips::toPixels(visibleTwips)) {
+    if (QFontMetrics(m_homepage->font()).horizontalAdvance(caption)
+        > Twips::toPixels(visibleTwips)) {
         QString shortAddress = address.mid(address.indexOf(QLatin1String("://")) + 3);
         // A bare "/" after the host says nothing to a reader.
         if (shortAddress.indexOf(QLatin1Char('/')) == shortAddress.size() - 1)

@@ -13,7 +13,8 @@ constexpr int StrokeWidth = 3; // device-independent pixels
 
 } // namespace
 
-LogoFrame::LogoFrame(QWidget *parent) : QWidget(parent)
+LogoFrame::LogoFrame(QWidget *parent)
+    : QWidget(parent)
 {
     PanelStyle::paintBlack(this);
 }

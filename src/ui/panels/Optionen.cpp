@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-
 namespace {
 
 constexpr quint32 Black = 0x000000;
@@ -34,13 +33,16 @@ void setColour(QWidget *widget, QPalette::ColorRole role, quint32 colour)
 } // namespace
 
 Optionen::Optionen(Settings &settings, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_timer1(new QTimer(this))
+    : QWidget(parent),
+      m_settings(settings),
+      m_timer1(new QTimer(this))
 {
     // The window gives the panel its place over the board and its timer's interval.
     PanelStyle::paintBlack(this);
     setFont(PanelStyle::sans(FontSize));
 
-    struct LabelLayout {
+    struct LabelLayout
+    {
         const char *text;
         int left, top, width, height;
         bool bold;
@@ -85,9 +87,9 @@ Optionen::Optionen(Settings &settings, QWidget *parent)
     m_chkSpielmodus[0] = makeCheck(QStringLiteral("chkSpielmodus(0)"), QStringLiteral("Zufall"),
                                    Twips::rect(1350, 450, 765, 225));
     m_chkSpielmodus[0]->setToolTip(QStringLiteral("Computer zieht per Zufall"));
-    m_chkStatistikLoeschen = makeCheck(QStringLiteral("chkStatistikLoeschen"),
-                                       QString::fromUtf8("Statistik löschen"),
-                                       Twips::rect(300, 2625, 1590, 225));
+    m_chkStatistikLoeschen =
+        makeCheck(QStringLiteral("chkStatistikLoeschen"), QString::fromUtf8("Statistik löschen"),
+                  Twips::rect(300, 2625, 1590, 225));
     for (int index : {0, 1})
         connect(m_chkSpielmodus[index], &Check::Click, this,
                 [this, index] { chkSpielmodus_Click(index); });
@@ -207,7 +209,8 @@ void Optionen::initialisePanel()
     m_chkSpielmodus[0]->setValue(1 - strategie);
     m_readStrategie = strategie;
 
-    struct Line {
+    struct Line
+    {
         Settings::Count count;
         const char *word;
     };

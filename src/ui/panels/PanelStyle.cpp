@@ -18,7 +18,7 @@ namespace {
 
 const QString LayoutFace = QStringLiteral("Liberation Sans");
 // Faces close to Arial, the closest first; DejaVu Sans is wider but on every Debian desktop.
-const char *const Fallbacks[] = {"Arimo",        "Arial",    "Helvetica", "Nimbus Sans",
+const char *const Fallbacks[] = {"Arimo",         "Arial",    "Helvetica",  "Nimbus Sans",
                                  "Nimbus Sans L", "FreeSans", "DejaVu Sans"};
 
 // Every text of the panels with its size and the width its box leaves it, in twips. The counts
@@ -34,20 +34,21 @@ struct Fitting
 const std::vector<Fitting> &texts()
 {
     static const std::vector<Fitting> all = {
-    {QStringLiteral("Spielmodus:"), 8.25, true, 2490},
-    {QStringLiteral("Strategie"), 8.25, false, 990 - 315},
-    {QStringLiteral("Zufall"), 8.25, false, 765 - 315},
-    {QStringLiteral("Effekt:"), 8.25, true, 690},
-    {QStringLiteral("Verzögerung:"), 8.25, false, 1275 - 300},
-    {QStringLiteral("100"), 8.25, false, 315 - 75},
-    {QStringLiteral("Statistik:"), 8.25, true, 2490},
-    {QStringLiteral("999 Spiele insgesamt"), 8.25, false, 2490},
-    {QStringLiteral("Statistik löschen"), 8.25, false, 1590 - 315},
-    {QStringLiteral("Noxaro Simulation"), 11.25, true, 2940 - 525},
-    {QStringLiteral("Version 2.2"), 9.75, false, 2940 - 525},
-    {QString::fromUtf8(NOXARO_MAKER_NOTICE), 9, false, 2940 - 75},
-    // The about panel shortens the address to its host where the whole one does not fit.
-    {QStringLiteral("Homepage: ") + QUrl(QStringLiteral(NOXARO_HOMEPAGE)).host(), 9, false, 2940 - 75},
+        {QStringLiteral("Spielmodus:"), 8.25, true, 2490},
+        {QStringLiteral("Strategie"), 8.25, false, 990 - 315},
+        {QStringLiteral("Zufall"), 8.25, false, 765 - 315},
+        {QStringLiteral("Effekt:"), 8.25, true, 690},
+        {QStringLiteral("Verzögerung:"), 8.25, false, 1275 - 300},
+        {QStringLiteral("100"), 8.25, false, 315 - 75},
+        {QStringLiteral("Statistik:"), 8.25, true, 2490},
+        {QStringLiteral("999 Spiele insgesamt"), 8.25, false, 2490},
+        {QStringLiteral("Statistik löschen"), 8.25, false, 1590 - 315},
+        {QStringLiteral("Noxaro Simulation"), 11.25, true, 2940 - 525},
+        {QStringLiteral("Version 2.2"), 9.75, false, 2940 - 525},
+        {QString::fromUtf8(NOXARO_MAKER_NOTICE), 9, false, 2940 - 75},
+        // The about panel shortens the address to its host where the whole one does not fit.
+        {QStringLiteral("Homepage: ") + QUrl(QStringLiteral(NOXARO_HOMEPAGE)).host(), 9, false,
+         2940 - 75},
     };
     return all;
 }

@@ -29,7 +29,10 @@ bool isLink(const QWidget *check)
 class FeldAccessible : public QAccessibleWidget
 {
 public:
-    explicit FeldAccessible(Feld *feld) : QAccessibleWidget(feld, QAccessible::Button) {}
+    explicit FeldAccessible(Feld *feld)
+        : QAccessibleWidget(feld, QAccessible::Button)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -44,7 +47,8 @@ public:
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit ButtonAccessible(Button *button) : QAccessibleWidget(button, QAccessible::Button)
+    explicit ButtonAccessible(Button *button)
+        : QAccessibleWidget(button, QAccessible::Button)
     {
         addControllingSignal(QStringLiteral("Click()"));
     }
@@ -63,8 +67,7 @@ class CheckAccessible : public QAccessibleWidget
 {
 public:
     explicit CheckAccessible(Check *check)
-        : QAccessibleWidget(check, isLink(check) ? QAccessible::Link
-                                                                          : QAccessible::CheckBox)
+        : QAccessibleWidget(check, isLink(check) ? QAccessible::Link : QAccessible::CheckBox)
     {
     }
 
@@ -102,7 +105,10 @@ public:
 class PictureAccessible : public QAccessibleWidget
 {
 public:
-    explicit PictureAccessible(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    explicit PictureAccessible(QWidget *picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
 
     QAccessible::State state() const override
     {
@@ -118,7 +124,10 @@ public:
 class WindowAccessible : public QAccessibleWidget
 {
 public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
 
     int childCount() const override { return int(shownChildren().size()); }
     QAccessibleInterface *child(int index) const override
@@ -137,7 +146,9 @@ private:
         QList<QAccessibleInterface *> children;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface *child = QAccessibleWidget::child(i);
-            if (child && !(child->role() == QAccessible::Graphic && child->text(QAccessible::Name).isEmpty()))
+            if (child
+                && !(child->role() == QAccessible::Graphic
+                     && child->text(QAccessible::Name).isEmpty()))
                 children.append(child);
         }
         return children;
@@ -154,7 +165,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Feld")) {
         auto *feld = static_cast<Feld *>(object);
-        QObject::connect(feld, &Feld::ValueChanged, feld, [feld] { notify(feld, QAccessible::NameChanged); });
+        QObject::connect(feld, &Feld::ValueChanged, feld,
+                         [feld] { notify(feld, QAccessible::NameChanged); });
         return new FeldAccessible(feld);
     }
     if (className == QLatin1String("Button"))

@@ -11,11 +11,14 @@
 // Stands in for a panel until the game first needs more of it than to know that it is hidden.
 // The panels are the only part of the window that lays out text: creating them with the window
 // would load the fonts before the first frame and cost a third of the start-up time.
-template<class Interface, class Panel>
+template <class Interface, class Panel>
 class DeferredPanel : public Interface
 {
 public:
-    explicit DeferredPanel(std::function<Panel *()> create) : m_create(std::move(create)) {}
+    explicit DeferredPanel(std::function<Panel *()> create)
+        : m_create(std::move(create))
+    {
+    }
 
     // The panel, created on first use.
     Panel *panel()

@@ -23,7 +23,8 @@ constexpr float CellCentre = 495;
 } // namespace
 
 KeyboardControl::KeyboardControl(Controls controls, QObject *parent)
-    : QObject(parent), m_controls(std::move(controls))
+    : QObject(parent),
+      m_controls(std::move(controls))
 {
     // Keys go to whichever control has the focus, and a cell takes every key itself; the
     // application's filter sees them first, wherever the focus is.
@@ -165,7 +166,8 @@ bool KeyboardControl::eventFilter(QObject *watched, QEvent *event)
         // keyboard when it first shows, once the window system knows it.
         if (watched == m_controls.window && !m_activationAsked) {
             m_activationAsked = true;
-            QTimer::singleShot(0, m_controls.window, [window = m_controls.window] { window->activateWindow(); });
+            QTimer::singleShot(0, m_controls.window,
+                               [window = m_controls.window] { window->activateWindow(); });
         }
         break;
     case QEvent::MouseButtonPress:

@@ -17,7 +17,8 @@ constexpr int keypadCell[10] = {0, 7, 8, 9, 4, 5, 6, 1, 2, 3};
 KeyAction actionFor(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    const Qt::KeyboardModifiers chord = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers chord =
+        modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (chord == Qt::ControlModifier && key == Qt::Key_Q)
         return {Action::Exit};
     if (chord != Qt::NoModifier)

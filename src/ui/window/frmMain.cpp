@@ -3,19 +3,19 @@
 #include "frmMain.h"
 
 #include "Accessibility.h"
-#include "KeyboardControl.h"
 #include "Button.h"
 #include "Feld.h"
 #include "Game.h"
+#include "KeyboardControl.h"
 #include "MouseArgs.h"
 #include "PictureBox.h"
 #include "PropertyBag.h"
 #include "QTimerTickers.h"
 #include "SetTopMost.h"
-#include "WindowStates.h"
 #include "SvgPicture.h"
 #include "SystemColor.h"
 #include "Twips.h"
+#include "WindowStates.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -69,8 +69,8 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     std::array<Cell *, 9> cells{};
     std::copy(m_feld.begin(), m_feld.end(), cells.begin());
     m_tickers = std::make_unique<QTimerTickers>();
-    m_game = std::make_unique<Game>(cells, m_settings, services.random, services.beeper,
-                                    *m_tickers);
+    m_game =
+        std::make_unique<Game>(cells, m_settings, services.random, services.beeper, *m_tickers);
     m_game->setPanels(m_optionen.get(), m_about.get());
     connectControls();
     describeControls();
@@ -183,7 +183,8 @@ void frmMain::describeControls()
     // The keys and the side swap, which nothing on screen shows, are named in the tooltips.
     const QString swapHint = QStringLiteral(
         "\nNach einem Spiel tauscht ein Rechtsklick aufs Brett oder die Taste N die Seiten.");
-    struct Description {
+    struct Description
+    {
         Button *button;
         const char *name;
         QString toolTip;
@@ -214,7 +215,8 @@ void frmMain::describeControls()
     // The result stands until a cell is emptied or played in a game that goes on.
     for (Feld *cell : m_feld) {
         connect(cell, &Feld::ValueChanged, this, [this] {
-            if (!m_game->state().GameOver && m_game->CountMarks() < 9 && !accessibleDescription().isEmpty())
+            if (!m_game->state().GameOver && m_game->CountMarks() < 9
+                && !accessibleDescription().isEmpty())
                 setAccessibleDescription(QString());
         });
     }
@@ -313,8 +315,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         // drag comes here. Moves that still come, well after the press, show that none did
         // (some accept the request and do nothing); those just after the press may only have
         // come before its grab, and following them would race the window manager's own move.
-        const bool systemMoving = m_systemMoveStarted
-            && mouse->timestamp() - *m_systemMoveStarted < SystemMoveGraceMs;
+        const bool systemMoving =
+            m_systemMoveStarted && mouse->timestamp() - *m_systemMoveStarted < SystemMoveGraceMs;
         if (!systemMoving)
             followPointer(*mouse);
         if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)

@@ -23,7 +23,11 @@
 // A headless game over nine memory cells, a store in memory and timers ticked by hand.
 struct GameFixture
 {
-    GameFixture() : settings(store), game(pointers(), settings, random, beeper, tickers) {}
+    GameFixture()
+        : settings(store),
+          game(pointers(), settings, random, beeper, tickers)
+    {
+    }
 
     std::array<Cell *, 9> pointers()
     {
@@ -50,7 +54,7 @@ struct GameFixture
     {
         QString text;
         for (const MemoryCell &c : cells)
-            text += c.value == Marks::X ? QLatin1Char('X')
+            text += c.value == Marks::X   ? QLatin1Char('X')
                     : c.value == Marks::O ? QLatin1Char('O')
                                           : QLatin1Char('.');
         return text;
@@ -71,8 +75,7 @@ struct GameFixture
     // A stored text, or "absent".
     QString stored(const QString &key) const
     {
-        return store.read(Settings::Application, Settings::Section, key,
-                          QStringLiteral("absent"));
+        return store.read(Settings::Application, Settings::Section, key, QStringLiteral("absent"));
     }
     QString stored(Settings::Count count) const { return stored(Settings::key(count)); }
 
@@ -141,12 +144,12 @@ struct GameFixture
 
 // Each cell's exact probability of being chosen, as reduced fractions, e.g.
 // "1=3/8 3=1/4 7=1/4 9=1/8". Cells are listed in the order in which they first come up as the
-// draw grows from 0 to 1, so the text also fixes which draws lead to which cell. `prepare` sets up a fresh fixture; `act` makes the choice and
-// returns the chosen cell. The first draw runs over the whole grid. A run that needs more draws
-// was sent round a "draw until free" loop; its further draws walk the grid from the start, so
-// it must end where the first grid point that needs no retry ends, which the result checks.
-// Retries then drop out of the odds: each cell's share of the runs that needed no retry is its
-// exact probability.
+// draw grows from 0 to 1, so the text also fixes which draws lead to which cell. `prepare` sets up
+// a fresh fixture; `act` makes the choice and returns the chosen cell. The first draw runs over the
+// whole grid. A run that needs more draws was sent round a "draw until free" loop; its further
+// draws walk the grid from the start, so it must end where the first grid point that needs no retry
+// ends, which the result checks. Retries then drop out of the odds: each cell's share of the runs
+// that needed no retry is its exact probability.
 inline QString exactDistribution(const std::function<void(GameFixture &)> &prepare,
                                  const std::function<int(GameFixture &)> &act)
 {
@@ -196,10 +199,11 @@ inline QString exactDistribution(const std::function<void(GameFixture &)> &prepa
     for (const int cell : order) {
         const int count = tally[cell];
         const int divisor = std::gcd(count, accepted);
-        parts << (count == accepted
-                      ? QStringLiteral("%1=1").arg(cell)
-                      : QStringLiteral("%1=%2/%3").arg(cell).arg(count / divisor).arg(
-                          accepted / divisor));
+        parts << (count == accepted ? QStringLiteral("%1=1").arg(cell)
+                                    : QStringLiteral("%1=%2/%3")
+                                          .arg(cell)
+                                          .arg(count / divisor)
+                                          .arg(accepted / divisor));
     }
     return parts.join(QLatin1Char(' '));
 }

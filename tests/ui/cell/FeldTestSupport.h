@@ -31,9 +31,12 @@ struct EventLog
         QObject::connect(&cell, &Feld::MouseMove, &cell, mouse("MouseMove"));
         QObject::connect(&cell, &Feld::MouseUp, &cell, mouse("MouseUp"));
         QObject::connect(&cell, &Feld::Click, &cell, [this] { events << QStringLiteral("Click"); });
-        QObject::connect(&cell, &Feld::DblClick, &cell, [this] { events << QStringLiteral("DblClick"); });
-        QObject::connect(&cell, &Feld::MouseOver, &cell, [this] { events << QStringLiteral("MouseOver"); });
-        QObject::connect(&cell, &Feld::MouseOut, &cell, [this] { events << QStringLiteral("MouseOut"); });
+        QObject::connect(&cell, &Feld::DblClick, &cell,
+                         [this] { events << QStringLiteral("DblClick"); });
+        QObject::connect(&cell, &Feld::MouseOver, &cell,
+                         [this] { events << QStringLiteral("MouseOver"); });
+        QObject::connect(&cell, &Feld::MouseOut, &cell,
+                         [this] { events << QStringLiteral("MouseOut"); });
         QObject::connect(&cell, &Feld::KeyDown, &cell, [this](qint16 code, qint16 shift) {
             events << QStringLiteral("KeyDown %1 %2").arg(code).arg(shift);
         });

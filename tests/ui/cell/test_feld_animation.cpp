@@ -93,17 +93,22 @@ void TestFeldAnimation::drawing_data()
     QTest::addColumn<int>("firstLevel");
     QTest::addColumn<QList<int>>("levels");
 
-    QTest::newRow("X on a fresh cell, default delay") << "fresh" << 1 << 235 << 0 << levelsFrom(0, 25);
-    QTest::newRow("O on a fresh cell, default delay") << "fresh" << 2 << 235 << 0 << levelsFrom(0, 25);
+    QTest::newRow("X on a fresh cell, default delay")
+        << "fresh" << 1 << 235 << 0 << levelsFrom(0, 25);
+    QTest::newRow("O on a fresh cell, default delay")
+        << "fresh" << 2 << 235 << 0 << levelsFrom(0, 25);
     QTest::newRow("X from its preview") << "preview" << 1 << 235 << 128 << levelsFrom(128, 25);
     QTest::newRow("O from its preview") << "preview" << 2 << 235 << 128 << levelsFrom(128, 25);
     QTest::newRow("X at delay 0") << "fresh" << 1 << 0 << 0 << QList<int>{255};
     QTest::newRow("X at delay 250") << "fresh" << 1 << 250 << 0 << levelsFrom(0, 10);
-    QTest::newRow("O from its preview at delay 250") << "preview" << 2 << 250 << 128 << levelsFrom(128, 10);
+    QTest::newRow("O from its preview at delay 250")
+        << "preview" << 2 << 250 << 128 << levelsFrom(128, 10);
     QTest::newRow("X at negative delay") << "fresh" << 1 << -100 << 0 << QList<int>{255};
     QTest::newRow("X at delay 260 still ends") << "fresh" << 1 << 260 << 0 << levelsFrom(0, 1);
-    QTest::newRow("X redrawn over a finished X") << "finished" << 1 << 235 << 0 << levelsFrom(0, 25);
-    QTest::newRow("O redrawn over a finished O") << "finished" << 2 << 235 << 0 << levelsFrom(0, 25);
+    QTest::newRow("X redrawn over a finished X")
+        << "finished" << 1 << 235 << 0 << levelsFrom(0, 25);
+    QTest::newRow("O redrawn over a finished O")
+        << "finished" << 2 << 235 << 0 << levelsFrom(0, 25);
     QTest::newRow("X drawn after its fade") << "faded" << 1 << 235 << 0 << levelsFrom(0, 25);
     QTest::newRow("O drawn after its fade") << "faded" << 2 << 235 << 0 << levelsFrom(0, 25);
 }
@@ -143,7 +148,8 @@ void TestFeldAnimation::drawing()
     QCOMPARE(pixelAt(cell, markPoint(mark)), markColour(mark, firstLevel));
 
     for (int i = 0; i < levels.size(); ++i) {
-        QVERIFY2(isDrawing(cell, mark), qPrintable(QStringLiteral("stopped before tick %1").arg(i + 1)));
+        QVERIFY2(isDrawing(cell, mark),
+                 qPrintable(QStringLiteral("stopped before tick %1").arg(i + 1)));
         tick(cell, mark);
         QCOMPARE(shownLevel(cell, mark), levels.at(i));
         QCOMPARE(pixelAt(cell, markPoint(mark)), markColour(mark, levels.at(i)));
@@ -350,8 +356,7 @@ void TestFeldAnimation::renderStates()
              for (int i = 0; i < 5; ++i)
                  cell.X_Timer_Timer();
          },
-         OnStroke,
-         markColour(1, 125)},
+         OnStroke, markColour(1, 125)},
         {"X full", full(1), OnStroke, markColour(1, 255)},
         {"O full", full(2), OnCircle, markColour(2, 255)},
         {"X preview", preview(1), OnStroke, markColour(1, 128)},
@@ -360,7 +365,8 @@ void TestFeldAnimation::renderStates()
 
     constexpr int Cell = 66;
     constexpr int Gap = 8;
-    QImage sheet(Gap + 2 * int(states.size()) * (Cell + Gap), 3 * Gap + 3 * Cell, QImage::Format_RGB32);
+    QImage sheet(Gap + 2 * int(states.size()) * (Cell + Gap), 3 * Gap + 3 * Cell,
+                 QImage::Format_RGB32);
     sheet.fill(QColor(0x80, 0x80, 0x80));
     QPainter painter(&sheet);
     for (int i = 0; i < states.size(); ++i) {

@@ -26,7 +26,8 @@ Qt::MouseButton buttonNamed(QChar name)
 void play(FeldHost &host, const QString &step)
 {
     WindowMouse &mouse = *host.mouse;
-    const QPoint over = host.cell->geometry().contains(mouse.pos()) ? mouse.pos() : FeldHost::Inside;
+    const QPoint over =
+        host.cell->geometry().contains(mouse.pos()) ? mouse.pos() : FeldHost::Inside;
     if (step == "in") {
         mouse.move(FeldHost::Inside);
     } else if (step == "in again") {
@@ -85,12 +86,13 @@ void TestFeldInput::sequences_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("hover over an empty cell") << 0 << 2 << QStringList{"in", "in again", "in again"}
-                                              << QStringList{"MouseOver"} << "O";
+    QTest::newRow("hover over an empty cell")
+        << 0 << 2 << QStringList{"in", "in again", "in again"} << QStringList{"MouseOver"} << "O";
     QTest::newRow("hover in and out") << 0 << 2 << QStringList{"in", "in again", "out"}
                                       << QStringList{"MouseOver", "MouseOut", "MouseMove 0"} << "";
     QTest::newRow("ShowHelp 0 still reports over and out")
-        << 0 << 0 << QStringList{"in", "out"} << QStringList{"MouseOver", "MouseOut", "MouseMove 0"} << "";
+        << 0 << 0 << QStringList{"in", "out"} << QStringList{"MouseOver", "MouseOut", "MouseMove 0"}
+        << "";
     QTest::newRow("moves over a mark raise MouseMove only")
         << 1 << 1 << QStringList{"in", "in again", "in again"}
         << QStringList{"MouseMove 0", "MouseMove 0", "MouseMove 0"} << "X";
@@ -100,30 +102,35 @@ void TestFeldInput::sequences_data()
     QTest::newRow("right click on an empty cell")
         << 0 << 1 << QStringList{"in", "press R", "release R"}
         << QStringList{"MouseOver", "MouseDown 2", "MouseUp 2", "Click"} << "X";
-    QTest::newRow("middle click raises no Click")
-        << 0 << 0 << QStringList{"press M", "release M"} << QStringList{"MouseDown 4", "MouseUp 4"} << "";
+    QTest::newRow("middle click raises no Click") << 0 << 0 << QStringList{"press M", "release M"}
+                                                  << QStringList{"MouseDown 4", "MouseUp 4"} << "";
     QTest::newRow("click on a mark goes through Mask")
         << 2 << 1 << QStringList{"in", "press L", "release L"}
         << QStringList{"MouseMove 0", "MouseDown 1", "MouseUp 1", "Click"} << "O";
     QTest::newRow("right click on a mark")
-        << 1 << 2 << QStringList{"press R", "release R"} << QStringList{"MouseDown 2", "MouseUp 2", "Click"}
-        << "X";
-    QTest::newRow("double click") << 1 << 0 << QStringList{"press L", "release L", "double L", "release L"}
-                                  << QStringList{"MouseDown 1", "MouseUp 1", "Click", "DblClick", "MouseUp 1"}
+        << 1 << 2 << QStringList{"press R", "release R"}
+        << QStringList{"MouseDown 2", "MouseUp 2", "Click"} << "X";
+    QTest::newRow("double click") << 1 << 0
+                                  << QStringList{"press L", "release L", "double L", "release L"}
+                                  << QStringList{"MouseDown 1", "MouseUp 1", "Click", "DblClick",
+                                                 "MouseUp 1"}
                                   << "X";
     QTest::newRow("double click then a single click")
-        << 1 << 0 << QStringList{"press L", "release L", "double L", "release L", "press L", "release L"}
-        << QStringList{"MouseDown 1", "MouseUp 1", "Click", "DblClick", "MouseUp 1", "MouseDown 1", "MouseUp 1",
-                       "Click"}
+        << 1 << 0
+        << QStringList{"press L", "release L", "double L", "release L", "press L", "release L"}
+        << QStringList{"MouseDown 1", "MouseUp 1",   "Click",     "DblClick",
+                       "MouseUp 1",   "MouseDown 1", "MouseUp 1", "Click"}
         << "X";
     QTest::newRow("right double click is two clicks")
         << 1 << 0 << QStringList{"press R", "release R", "double R", "release R"}
-        << QStringList{"MouseDown 2", "MouseUp 2", "Click", "MouseDown 2", "MouseUp 2", "Click"} << "X";
+        << QStringList{"MouseDown 2", "MouseUp 2", "Click", "MouseDown 2", "MouseUp 2", "Click"}
+        << "X";
     QTest::newRow("press released away gives no Click")
         << 0 << 1 << QStringList{"in", "press L", "release L away"}
         << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1"} << "X";
     QTest::newRow("right press released away gives no Click")
-        << 1 << 0 << QStringList{"press R", "release R away"} << QStringList{"MouseDown 2", "MouseUp 2"} << "X";
+        << 1 << 0 << QStringList{"press R", "release R away"}
+        << QStringList{"MouseDown 2", "MouseUp 2"} << "X";
     QTest::newRow("a release without its press gives no Click")
         << 0 << 0 << QStringList{"stray release L"} << QStringList{"MouseUp 1"} << "";
     QTest::newRow("the next move after a refused click previews again")
@@ -133,7 +140,8 @@ void TestFeldInput::sequences_data()
         << 0 << 1 << QStringList{"in", "press L", "release L", "value 1", "in again", "out"}
         << QStringList{"MouseOver", "MouseDown 1", "MouseUp 1", "Click", "MouseMove 0"} << "X";
     QTest::newRow("emptied under the pointer, the next move previews")
-        << 1 << 2 << QStringList{"in", "value 0", "in again"} << QStringList{"MouseMove 0", "MouseOver"} << "O";
+        << 1 << 2 << QStringList{"in", "value 0", "in again"}
+        << QStringList{"MouseMove 0", "MouseOver"} << "O";
 }
 
 void TestFeldInput::sequences()
@@ -226,7 +234,8 @@ void TestFeldInput::mouseArgumentsInTwips()
               Qt::ShiftModifier | Qt::ControlModifier);
     sendMouse(cell, QEvent::MouseMove, {10.5, 0}, Qt::NoButton, Qt::LeftButton | Qt::RightButton,
               Qt::AltModifier);
-    sendMouse(cell, QEvent::MouseButtonRelease, {64, 65}, Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+    sendMouse(cell, QEvent::MouseButtonRelease, {64, 65}, Qt::MiddleButton, Qt::NoButton,
+              Qt::NoModifier);
 
     QCOMPARE(down.size(), 1);
     QCOMPARE(down.first(), (QVariantList{qint16(1), qint16(3), 150.0f, 300.0f}));
@@ -257,9 +266,9 @@ void TestFeldInput::keys_data()
                             << QStringList{"KeyDown 27 0", "KeyPress 27", "KeyUp 27 0"};
     QTest::newRow("F1 types nothing") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << ""
                                       << QStringList{"KeyDown 112 0", "KeyUp 112 0"};
-    QTest::newRow("ctrl alt left") << int(Qt::Key_Left)
-                                   << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << ""
-                                   << QStringList{"KeyDown 37 6", "KeyUp 37 6"};
+    QTest::newRow("ctrl alt left")
+        << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << ""
+        << QStringList{"KeyDown 37 6", "KeyUp 37 6"};
     QTest::newRow("umlaut types its Latin-1 code")
         << int(Qt::Key_Adiaeresis) << Qt::KeyboardModifiers() << QString(QChar(0xE4))
         << QStringList{"KeyPress 228"};
@@ -290,7 +299,8 @@ void TestFeldInput::heldKeyRaisesOneKeyUp()
     sendKey(cell, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b", true);
     sendKey(cell, QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b", true);
     sendKey(cell, QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b");
-    QCOMPARE(log.events, (QStringList{"KeyDown 66 0", "KeyPress 98", "KeyDown 66 0", "KeyPress 98", "KeyUp 66 0"}));
+    QCOMPARE(log.events, (QStringList{"KeyDown 66 0", "KeyPress 98", "KeyDown 66 0", "KeyPress 98",
+                                      "KeyUp 66 0"}));
 }
 
 void TestFeldInput::disabledCellTakesNoInput()

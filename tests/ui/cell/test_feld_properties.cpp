@@ -69,7 +69,8 @@ void TestFeldProperties::settersReportTheirName()
     QFETCH(QVariant, value);
 
     Feld cell;
-    const QMetaProperty property = cell.metaObject()->property(cell.metaObject()->indexOfProperty(qPrintable(name)));
+    const QMetaProperty property =
+        cell.metaObject()->property(cell.metaObject()->indexOfProperty(qPrintable(name)));
     QVERIFY(property.isValid());
     QVERIFY(property.hasNotifySignal());
     QSignalSpy changed(&cell, &Feld::propertyChanged);
@@ -227,8 +228,10 @@ void TestFeldProperties::backColor_data()
     QTest::newRow("red in the low byte") << 0x00336699u << QColor(0x99, 0x66, 0x33);
     // Palette colours may carry more precision than a pixel; compare them as 8-bit RGB.
     const QPalette palette = QApplication::palette();
-    QTest::newRow("system button face") << 0x8000000Fu << QColor(palette.color(QPalette::Button).rgb());
-    QTest::newRow("system button shadow") << 0x80000010u << QColor(palette.color(QPalette::Dark).rgb());
+    QTest::newRow("system button face")
+        << 0x8000000Fu << QColor(palette.color(QPalette::Button).rgb());
+    QTest::newRow("system button shadow")
+        << 0x80000010u << QColor(palette.color(QPalette::Dark).rgb());
 }
 
 void TestFeldProperties::backColor()
@@ -267,14 +270,16 @@ void TestFeldProperties::layoutPass()
     cell.setBackColor(0x00FFFFFF);
     QList<QList<QLineF>> atResize;
     connect(&cell, &Feld::Resize, &cell, [&] {
-        atResize << QList<QLineF>{cell.frameLine(0), cell.frameLine(1), cell.frameLine(2), cell.frameLine(3)};
+        atResize << QList<QLineF>{cell.frameLine(0), cell.frameLine(1), cell.frameLine(2),
+                                  cell.frameLine(3)};
     });
     cell.resize(pixels);
     cell.show();
 
     // Resize comes once, at the end of the pass, with the outline already fitted.
     const QList<QLineF> expected{QLineF(0, 0, rightX, 0), QLineF(0, 0, 0, bottomY),
-                                 QLineF(rightX, 0, rightX, bottomY), QLineF(0, bottomY, width, bottomY)};
+                                 QLineF(rightX, 0, rightX, bottomY),
+                                 QLineF(0, bottomY, width, bottomY)};
     QCOMPARE(atResize, QList<QList<QLineF>>{expected});
 
     // Every pixel of the border is outline, the bottom-right corner included; every pixel
@@ -283,7 +288,8 @@ void TestFeldProperties::layoutPass()
     const QColor line = QApplication::palette().color(QPalette::WindowText);
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) {
-            const bool border = x == 0 || y == 0 || x == pixels.width() - 1 || y == pixels.height() - 1;
+            const bool border =
+                x == 0 || y == 0 || x == pixels.width() - 1 || y == pixels.height() - 1;
             QVERIFY2(image.pixelColor(x, y) == (border ? line : QColor(Qt::white)),
                      qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
         }

@@ -43,17 +43,39 @@ struct Step
 };
 using Script = QList<Step>;
 
-Step in() { return {Step::In}; }
-Step out() { return {Step::Out}; }
-Step press(Qt::MouseButton button = Qt::LeftButton) { return {Step::Press, button}; }
-Step pressAgain(Qt::MouseButton button = Qt::LeftButton) { return {Step::PressAgain, button}; }
-Step release(Qt::MouseButton button = Qt::LeftButton) { return {Step::Release, button}; }
-Step tick() { return {Step::Tick}; }
-Step look() { return {Step::Look}; }
+Step in()
+{
+    return {Step::In};
+}
+Step out()
+{
+    return {Step::Out};
+}
+Step press(Qt::MouseButton button = Qt::LeftButton)
+{
+    return {Step::Press, button};
+}
+Step pressAgain(Qt::MouseButton button = Qt::LeftButton)
+{
+    return {Step::PressAgain, button};
+}
+Step release(Qt::MouseButton button = Qt::LeftButton)
+{
+    return {Step::Release, button};
+}
+Step tick()
+{
+    return {Step::Tick};
+}
+Step look()
+{
+    return {Step::Look};
+}
 
 // A shown window with one button: grey face, the test pictures, red highlight and blue shadow,
 // and a widget that can be laid over the button. The pointer is driven through the window, so
-// the button learns where it is only from Qt's enter, leave and mouse events. Events and looks are logged in order; a look reads
+// the button learns where it is only from Qt's enter, leave and mouse events. Events and looks are
+// logged in order; a look reads
 // "<picture> <normal|offset> <frame: none|design|raised|sunken> <polling|idle>" off a grab.
 class ButtonRig
 {
@@ -74,7 +96,8 @@ public:
 
         QObject::connect(button, &Button::Click, [this] { log << QStringLiteral("Click"); });
         QObject::connect(button, &Button::DblClick, [this] { log << QStringLiteral("DblClick"); });
-        QObject::connect(button, &Button::MouseOver, [this] { log << QStringLiteral("MouseOver"); });
+        QObject::connect(button, &Button::MouseOver,
+                         [this] { log << QStringLiteral("MouseOver"); });
         QObject::connect(button, &Button::MouseOut, [this] { log << QStringLiteral("MouseOut"); });
         QObject::connect(button, &Button::MouseDown, [this](qint16 b, qint16, float, float) {
             log << QStringLiteral("MouseDown %1").arg(b);
@@ -103,17 +126,29 @@ public:
     {
         for (const Step &step : script) {
             switch (step.kind) {
-            case Step::In: mouse->move(Inside[m_inside++ % 2]); break;
-            case Step::Out: mouse->move(Outside); break;
-            case Step::Press: mouse->press(step.button); break;
-            case Step::PressAgain: mouse->pressAgain(step.button); break;
-            case Step::Release: mouse->release(step.button); break;
+            case Step::In:
+                mouse->move(Inside[m_inside++ % 2]);
+                break;
+            case Step::Out:
+                mouse->move(Outside);
+                break;
+            case Step::Press:
+                mouse->press(step.button);
+                break;
+            case Step::PressAgain:
+                mouse->pressAgain(step.button);
+                break;
+            case Step::Release:
+                mouse->release(step.button);
+                break;
             case Step::Tick:
                 // As the timer would: only while it runs.
                 if (button->tmrMouseOut().isActive())
                     button->tmrMouseOut_Timer();
                 break;
-            case Step::Look: log << QStringLiteral("look: ") + look(); break;
+            case Step::Look:
+                log << QStringLiteral("look: ") + look();
+                break;
             }
         }
     }
@@ -134,7 +169,7 @@ public:
         };
         const QColor centre = image.pixelColor(12, 12);
         const QString position = same(image.pixelColor(2, 2), centre) ? QStringLiteral("normal")
-                                                                   : QStringLiteral("offset");
+                                                                      : QStringLiteral("offset");
         const QColor top = image.pixelColor(10, 0);
         const QColor right = image.pixelColor(25, 10);
         const QPalette palette = QGuiApplication::palette();
@@ -145,10 +180,11 @@ public:
             frame = QStringLiteral("raised");
         else if (same(top, Qt::blue) && same(right, Qt::red))
             frame = QStringLiteral("sunken");
-        else if (same(top, palette.color(QPalette::Light)) && same(right, palette.color(QPalette::Dark)))
+        else if (same(top, palette.color(QPalette::Light))
+                 && same(right, palette.color(QPalette::Dark)))
             frame = QStringLiteral("design");
-        const QString timer = button->tmrMouseOut().isActive() ? QStringLiteral("polling")
-                                                                : QStringLiteral("idle");
+        const QString timer =
+            button->tmrMouseOut().isActive() ? QStringLiteral("polling") : QStringLiteral("idle");
         return QStringList{name(centre), position, frame, timer}.join(QLatin1Char(' '));
     }
 
@@ -214,39 +250,54 @@ void TestButton::sequences_data()
     QTest::newRow("hover, stay, leave")
         << Script{in(), look(), in(), tick(), out(), tick(), look(), tick()}
         << QStringList{"MouseOver", "MouseMove 0", "look: hover normal design polling",
-                       "MouseOver", "MouseMove 0", "MouseOut", flat};
-    QTest::newRow("click")
-        << Script{in(), press(), look(), release(), look()}
-        << QStringList{"MouseOver", "MouseMove 0", "MouseDown 1", pressedInside, "MouseUp 1",
-                       "Click", hovering};
+                       "MouseOver", "MouseMove 0", "MouseOut",
+                       flat};
+    QTest::newRow("click") << Script{in(), press(), look(), release(), look()}
+                           << QStringList{"MouseOver", "MouseMove 0", "MouseDown 1", pressedInside,
+                                          "MouseUp 1", "Click",       hovering};
     QTest::newRow("drag out, release outside")
         << Script{in(), press(), out(), look(), tick(), look(), release(), look()}
-        << QStringList{"MouseOver", "MouseMove 0", "MouseDown 1", pressedInside, "MouseOut",
-                       "look: flat normal raised idle", "MouseUp 1", flat};
+        << QStringList{"MouseOver",   "MouseMove 0", "MouseDown 1",
+                       pressedInside, "MouseOut",    "look: flat normal raised idle",
+                       "MouseUp 1",   flat};
     QTest::newRow("release outside before the poll notices")
         << Script{in(), press(), out(), release(), look(), tick(), look()}
-        << QStringList{"MouseOver", "MouseMove 0", "MouseDown 1", "MouseUp 1",
-                       "look: hover normal none polling", "MouseOut", flat};
+        << QStringList{"MouseOver",
+                       "MouseMove 0",
+                       "MouseDown 1",
+                       "MouseUp 1",
+                       "look: hover normal none polling",
+                       "MouseOut",
+                       flat};
     QTest::newRow("drag out and back with the left button")
         << Script{in(), press(), out(), tick(), in(), look(), release(), look()}
-        << QStringList{"MouseOver", "MouseMove 0", "MouseDown 1", "MouseOut", "MouseOver",
-                       "MouseMove 1", pressedInside, "MouseUp 1", "Click", hovering};
+        << QStringList{"MouseOver",   "MouseMove 0", "MouseDown 1", "MouseOut", "MouseOver",
+                       "MouseMove 1", pressedInside, "MouseUp 1",   "Click",    hovering};
     QTest::newRow("return with the right button goes unnoticed")
-        << Script{in(), press(Qt::RightButton), in(), out(), tick(), in(), look(),
-                  release(Qt::RightButton), look(), in(), look()}
-        << QStringList{"MouseOver", "MouseMove 0", "MouseDown 2", "MouseOut",
-                       "look: flat normal raised idle", "MouseUp 2", "Click",
-                       "look: flat normal raised idle", "MouseOver", "MouseMove 0", hovering};
+        << Script{in(),   press(Qt::RightButton),   in(),   out(), tick(), in(),
+                  look(), release(Qt::RightButton), look(), in(),  look()}
+        << QStringList{"MouseOver",
+                       "MouseMove 0",
+                       "MouseDown 2",
+                       "MouseOut",
+                       "look: flat normal raised idle",
+                       "MouseUp 2",
+                       "Click",
+                       "look: flat normal raised idle",
+                       "MouseOver",
+                       "MouseMove 0",
+                       hovering};
     QTest::newRow("right-button click")
         << Script{in(), press(Qt::RightButton), release(Qt::RightButton)}
         << QStringList{"MouseOver", "MouseMove 0", "MouseDown 2", "MouseUp 2", "Click"};
     QTest::newRow("middle-button click")
         << Script{in(), press(Qt::MiddleButton), release(Qt::MiddleButton)}
         << QStringList{"MouseOver", "MouseMove 0", "MouseDown 4", "MouseUp 4", "Click"};
-    QTest::newRow("double click")
-        << Script{in(), press(), release(), pressAgain(), look(), release(), look()}
-        << QStringList{"MouseOver", "MouseMove 0", "MouseDown 1", "MouseUp 1", "Click",
-                       "DblClick", hovering, "MouseUp 1", hovering};
+    QTest::newRow("double click") << Script{in(),   press(),   release(), pressAgain(),
+                                            look(), release(), look()}
+                                  << QStringList{"MouseOver", "MouseMove 0", "MouseDown 1",
+                                                 "MouseUp 1", "Click",       "DblClick",
+                                                 hovering,    "MouseUp 1",   hovering};
 }
 
 void TestButton::sequences()

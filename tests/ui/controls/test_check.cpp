@@ -113,9 +113,10 @@ void TestCheck::clicks_data()
     QTest::newRow("box checks") << 0 << box << box << Qt::LeftButton << 1 << checks;
     QTest::newRow("box unchecks") << 1 << box << box << Qt::LeftButton << 0
                                   << QStringList{"MouseDown 1", "MouseUp 1", "Value 0", "Click 0"};
-    QTest::newRow("caption") << 0 << QPoint(60, 7) << QPoint(60, 7) << Qt::LeftButton << 1 << checks;
-    QTest::newRow("margin above the box") << 0 << QPoint(1, 0) << QPoint(1, 0) << Qt::LeftButton
-                                          << 1 << checks;
+    QTest::newRow("caption") << 0 << QPoint(60, 7) << QPoint(60, 7) << Qt::LeftButton << 1
+                             << checks;
+    QTest::newRow("margin above the box")
+        << 0 << QPoint(1, 0) << QPoint(1, 0) << Qt::LeftButton << 1 << checks;
     // The mouse layer ends 60 twips (4 pixels) short of the right edge.
     QTest::newRow("last pixel of the mouse layer")
         << 0 << QPoint(CheckWidth - 5, 14) << QPoint(CheckWidth - 5, 14) << Qt::LeftButton << 1
@@ -128,13 +129,15 @@ void TestCheck::clicks_data()
     QTest::newRow("press on the layer, release on the strip")
         << 0 << box << QPoint(CheckWidth - 2, 7) << Qt::LeftButton << 0
         << QStringList{"MouseDown 1", "MouseUp 1"};
-    QTest::newRow("value 5 becomes -4") << 5 << box << box << Qt::LeftButton << -4
-                                        << QStringList{"MouseDown 1", "MouseUp 1", "Value -4", "Click -4"};
-    QTest::newRow("value -1 becomes 2") << -1 << box << box << Qt::LeftButton << 2
-                                        << QStringList{"MouseDown 1", "MouseUp 1", "Value 2", "Click 2"};
-    QTest::newRow("press inside, release outside") << 0 << box << QPoint(CheckWidth + 20, 7)
-                                                   << Qt::LeftButton << 0
-                                                   << QStringList{"MouseDown 1", "MouseUp 1"};
+    QTest::newRow("value 5 becomes -4")
+        << 5 << box << box << Qt::LeftButton << -4
+        << QStringList{"MouseDown 1", "MouseUp 1", "Value -4", "Click -4"};
+    QTest::newRow("value -1 becomes 2")
+        << -1 << box << box << Qt::LeftButton << 2
+        << QStringList{"MouseDown 1", "MouseUp 1", "Value 2", "Click 2"};
+    QTest::newRow("press inside, release outside")
+        << 0 << box << QPoint(CheckWidth + 20, 7) << Qt::LeftButton << 0
+        << QStringList{"MouseDown 1", "MouseUp 1"};
     QTest::newRow("right button") << 0 << box << box << Qt::RightButton << 0
                                   << QStringList{"MouseDown 2", "MouseUp 2"};
 }
@@ -366,7 +369,8 @@ void TestCheck::keysArePassedOnAndDoNotToggle_data()
     QTest::newRow("keypad 7") << char(0) << Qt::Key_7 << Qt::KeyboardModifiers(Qt::KeypadModifier)
                               << QStringList{"KeyDown 103 0", "KeyPress 55", "KeyUp 103 0"};
     QTest::newRow("ctrl+F2") << char(0) << Qt::Key_F2 << Qt::KeyboardModifiers(Qt::ControlModifier)
-                             << QStringList{"KeyDown 17 2", "KeyDown 113 2", "KeyUp 113 2", "KeyUp 17 0"};
+                             << QStringList{"KeyDown 17 2", "KeyDown 113 2", "KeyUp 113 2",
+                                            "KeyUp 17 0"};
 }
 
 void TestCheck::keysArePassedOnAndDoNotToggle()
@@ -381,7 +385,8 @@ void TestCheck::keysArePassedOnAndDoNotToggle()
     connect(&check, &Check::KeyDown, [&](qint16 code, qint16 shift) {
         log << QStringLiteral("KeyDown %1 %2").arg(code).arg(shift);
     });
-    connect(&check, &Check::KeyPress, [&](qint16 ascii) { log << QStringLiteral("KeyPress %1").arg(ascii); });
+    connect(&check, &Check::KeyPress,
+            [&](qint16 ascii) { log << QStringLiteral("KeyPress %1").arg(ascii); });
     connect(&check, &Check::KeyUp, [&](qint16 code, qint16 shift) {
         log << QStringLiteral("KeyUp %1 %2").arg(code).arg(shift);
     });
@@ -497,7 +502,8 @@ void TestCheck::readIgnoresCaseAndReportsNoValue()
     // Names missing from the bag take their defaults.
     QCOMPARE(check.ForeColor(), SystemColor::ButtonText);
     QCOMPARE(reports.count(), 0);
-    QCOMPARE(check.grab().toImage().pixelColor(MarkPixel), SystemColor::toQColor(SystemColor::ButtonText));
+    QCOMPARE(check.grab().toImage().pixelColor(MarkPixel),
+             SystemColor::toQColor(SystemColor::ButtonText));
 }
 
 void TestCheck::handPointer()
@@ -508,9 +514,9 @@ void TestCheck::handPointer()
     QCOMPARE(cursor.hotSpot(), QPoint(9, 1));
     const QImage hand = cursor.pixmap().toImage();
     QCOMPARE(hand.size(), QSize(32, 32) * check.devicePixelRatioF());
-    QCOMPARE(hand.pixelColor(9, 1), QColor(Qt::black));   // fingertip outline
-    QCOMPARE(hand.pixelColor(9, 3), QColor(Qt::white));   // inside the finger
-    QCOMPARE(hand.pixelColor(0, 0).alpha(), 0);           // around the hand
+    QCOMPARE(hand.pixelColor(9, 1), QColor(Qt::black)); // fingertip outline
+    QCOMPARE(hand.pixelColor(9, 3), QColor(Qt::white)); // inside the finger
+    QCOMPARE(hand.pixelColor(0, 0).alpha(), 0);         // around the hand
 }
 
 void TestCheck::noHandOverTheStrip()
@@ -519,7 +525,7 @@ void TestCheck::noHandOverTheStrip()
     QVERIFY(rig.exposed);
     const auto showsHand = [&] {
         return rig.check->testAttribute(Qt::WA_SetCursor)
-            && rig.check->cursor().shape() == Qt::BitmapCursor;
+               && rig.check->cursor().shape() == Qt::BitmapCursor;
     };
     QVERIFY(showsHand());
     rig.mouse->move(CheckRig::at({CheckWidth - 3, 7}));

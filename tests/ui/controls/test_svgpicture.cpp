@@ -127,10 +127,10 @@ void TestSvgPicture::crispAtEveryRatio_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<qreal>("ratio");
-    for (const QString &path : {QStringLiteral(":/noxaro/title.svg"),
-                                QStringLiteral(":/noxaro/buttons/x-flat.svg"),
-                                QStringLiteral(":/noxaro/buttons/info-hover.svg"),
-                                QStringLiteral(":/noxaro/cursors/hand.svg")}) {
+    for (const QString &path :
+         {QStringLiteral(":/noxaro/title.svg"), QStringLiteral(":/noxaro/buttons/x-flat.svg"),
+          QStringLiteral(":/noxaro/buttons/info-hover.svg"),
+          QStringLiteral(":/noxaro/cursors/hand.svg")}) {
         for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
             QTest::addRow("%s at %g", qPrintable(path.section(u'/', -1)), ratio) << path << ratio;
     }
@@ -145,7 +145,8 @@ void TestSvgPicture::crispAtEveryRatio()
     QCOMPARE(picture.size(), own);
 
     const QPixmap pixmap = picture.pixmap(ratio);
-    const QSize devicePixels(int(std::ceil(own.width() * ratio)), int(std::ceil(own.height() * ratio)));
+    const QSize devicePixels(int(std::ceil(own.width() * ratio)),
+                             int(std::ceil(own.height() * ratio)));
     QCOMPARE(pixmap.size(), devicePixels);
     QCOMPARE(pixmap.devicePixelRatio(), ratio);
     // Rendered at the device's own resolution, not a scaled copy of another rendering.

@@ -28,12 +28,16 @@ QString firstLitPixel(const QImage &image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) != grey(0))
-                return QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name());
+                return QStringLiteral("%1,%2 is %3")
+                    .arg(x)
+                    .arg(y)
+                    .arg(image.pixelColor(x, y).name());
     return QStringLiteral("none");
 }
 
 // A panel whose homepage link only records what it would open.
-struct Fixture {
+struct Fixture
+{
     About panel;
     QList<QUrl> opened;
     bool openerSucceeds = true;

@@ -39,8 +39,8 @@ namespace {
 struct Ink
 {
     QString name;
-    QRect rect;      // in the panel's coordinates
-    QRect expected;  // the ink of the same text drawn without any box, size only
+    QRect rect;     // in the panel's coordinates
+    QRect expected; // the ink of the same text drawn without any box, size only
 };
 
 // The bounding box of the pixels that differ clearly from `background`.
@@ -50,7 +50,8 @@ QRect inkOf(const QImage &image, const QRect &area, const QColor &background)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            const int distance = qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+            const int distance = qAbs(c.red() - background.red())
+                                 + qAbs(c.green() - background.green())
                                  + qAbs(c.blue() - background.blue());
             if (distance > 150)
                 ink |= QRect(x, y, 1, 1);
@@ -108,7 +109,8 @@ QList<Ink> inksOf(QWidget *panel)
         const QColor background = image.pixelColor(area.topLeft());
         const QRect ink = inkOf(image, area, background);
         inks.append({widget->objectName() + QStringLiteral(" \"") + text + u'"',
-                     ink.translated(widget->mapTo(panel, QPoint(0, 0))), freeInk(text, widget->font())});
+                     ink.translated(widget->mapTo(panel, QPoint(0, 0))),
+                     freeInk(text, widget->font())});
     }
     return inks;
 }
@@ -121,13 +123,18 @@ void checkInks(const QList<Ink> &inks)
         // A clipped text loses at least a column or a row of its glyphs.
         QVERIFY2(ink.rect.width() >= ink.expected.width() - 1,
                  qPrintable(QStringLiteral("%1 is clipped: %2 of %3 pixels wide")
-                                .arg(ink.name).arg(ink.rect.width()).arg(ink.expected.width())));
+                                .arg(ink.name)
+                                .arg(ink.rect.width())
+                                .arg(ink.expected.width())));
         QVERIFY2(ink.rect.height() >= ink.expected.height() - 1,
                  qPrintable(QStringLiteral("%1 is clipped: %2 of %3 pixels high")
-                                .arg(ink.name).arg(ink.rect.height()).arg(ink.expected.height())));
+                                .arg(ink.name)
+                                .arg(ink.rect.height())
+                                .arg(ink.expected.height())));
         for (const Ink &other : inks) {
             if (&other != &ink)
-                QVERIFY2(!ink.rect.intersects(other.rect), qPrintable(ink.name + " runs into " + other.name));
+                QVERIFY2(!ink.rect.intersects(other.rect),
+                         qPrintable(ink.name + " runs into " + other.name));
         }
     }
 }
@@ -156,7 +163,8 @@ void TestFitting::textsFit()
     QFETCH(bool, withLiberation);
     QStringList families = QFontDatabase::families();
     if (!withLiberation)
-        families.removeIf([](const QString &family) { return family.startsWith(QLatin1String("Liberation")); });
+        families.removeIf(
+            [](const QString &family) { return family.startsWith(QLatin1String("Liberation")); });
     const PanelStyle::Face face = PanelStyle::chooseFace(families);
     PanelStyle::setFace(face);
     if (withLiberation) {
@@ -171,9 +179,12 @@ void TestFitting::textsFit()
     // The widest texts a player sees: three-digit counts, the delay at its largest.
     RecordingStore store;
     Settings settings{store};
-    store.write(Settings::Application, Settings::Section, QStringLiteral("Verzoegerung"), QStringLiteral("100"));
-    for (const Settings::Count count : {Settings::Count::Won, Settings::Count::Lost, Settings::Count::Played})
-        store.write(Settings::Application, Settings::Section, Settings::key(count), QStringLiteral("999"));
+    store.write(Settings::Application, Settings::Section, QStringLiteral("Verzoegerung"),
+                QStringLiteral("100"));
+    for (const Settings::Count count :
+         {Settings::Count::Won, Settings::Count::Lost, Settings::Count::Played})
+        store.write(Settings::Application, Settings::Section, Settings::key(count),
+                    QStringLiteral("999"));
 
     Optionen optionen(settings);
     optionen.show();

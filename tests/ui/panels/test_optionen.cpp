@@ -24,7 +24,8 @@ const QString KeyLost = Settings::key(Count::Lost);
 const QString KeyPlayed = Settings::key(Count::Played);
 
 // A panel over its own in-memory store; fill the store before calling make().
-struct Fixture {
+struct Fixture
+{
     RecordingStore store;
     Settings settings{store};
     std::unique_ptr<Optionen> panel;
@@ -114,21 +115,21 @@ void TestOptionen::initialisesFromTheStore_data()
         << QStringList{"Strategie", "0", "Verzoegerung", "50"} << "50" << 0 << 1 << zeroLines;
     QTest::newRow("strategic play, delay 0")
         << QStringList{"Strategie", "1", "Verzoegerung", "0"} << "0" << 1 << 0 << zeroLines;
-    QTest::newRow("delay 250 capped") << QStringList{"Verzoegerung", "250"} << "100" << 1 << 0
-                                      << zeroLines;
+    QTest::newRow("delay 250 capped")
+        << QStringList{"Verzoegerung", "250"} << "100" << 1 << 0 << zeroLines;
     QTest::newRow("delay 12.5 loses its point")
         << QStringList{"Verzoegerung", "12.5"} << "100" << 1 << 0 << zeroLines;
-    QTest::newRow("delay 007 kept") << QStringList{"Verzoegerung", "007"} << "007" << 1 << 0
-                                    << zeroLines;
+    QTest::newRow("delay 007 kept")
+        << QStringList{"Verzoegerung", "007"} << "007" << 1 << 0 << zeroLines;
     QTest::newRow("delay 0007 longer than the field")
         << QStringList{"Verzoegerung", "0007"} << "7" << 1 << 0 << zeroLines;
-    QTest::newRow("mode 5 counts as strategic") << QStringList{"Strategie", "5"} << "100" << 1
-                                                << 0 << zeroLines;
+    QTest::newRow("mode 5 counts as strategic")
+        << QStringList{"Strategie", "5"} << "100" << 1 << 0 << zeroLines;
     // The game plays by strategy for any non-zero mode, so the panel must not show "Zufall".
-    QTest::newRow("mode 0.4 counts as strategic") << QStringList{"Strategie", "0.4"} << "100"
-                                                  << 1 << 0 << zeroLines;
-    QTest::newRow("mode false is random") << QStringList{"Strategie", "false"} << "100" << 0
-                                          << 1 << zeroLines;
+    QTest::newRow("mode 0.4 counts as strategic")
+        << QStringList{"Strategie", "0.4"} << "100" << 1 << 0 << zeroLines;
+    QTest::newRow("mode false is random")
+        << QStringList{"Strategie", "false"} << "100" << 0 << 1 << zeroLines;
     QTest::newRow("counts 1, 2, 12")
         << QStringList{"gewonnene Spiele", "1", "verlorene Spiele", "2", "Spiele insgesamt", "12"}
         << "100" << 1 << 0
@@ -193,7 +194,8 @@ void TestOptionen::statisticsLineWording_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("line");
 
-    const struct {
+    const struct
+    {
         Count count;
         const char *name;
         const char *word;
@@ -202,13 +204,18 @@ void TestOptionen::statisticsLineWording_data()
                   {Count::Played, "played", "insgesamt"}};
     for (const auto &c : counts) {
         const QString word = QString::fromLatin1(c.word);
-        QTest::addRow("%s 0", c.name) << int(c.count) << "0" << "0 Spiele " + word;
-        QTest::addRow("%s 1", c.name) << int(c.count) << "1" << "1 Spiel " + word;
-        QTest::addRow("%s 2", c.name) << int(c.count) << "2" << "2 Spiele " + word;
+        QTest::addRow("%s 0", c.name) << int(c.count) << "0"
+                                      << "0 Spiele " + word;
+        QTest::addRow("%s 1", c.name) << int(c.count) << "1"
+                                      << "1 Spiel " + word;
+        QTest::addRow("%s 2", c.name) << int(c.count) << "2"
+                                      << "2 Spiele " + word;
     }
     // The text shows as stored; the wording follows its numeric value.
-    QTest::newRow("won 1.0") << int(Count::Won) << "1.0" << "1.0 Spiel gewonnen";
-    QTest::newRow("lost 11") << int(Count::Lost) << "11" << "11 Spiele verloren";
+    QTest::newRow("won 1.0") << int(Count::Won) << "1.0"
+                             << "1.0 Spiel gewonnen";
+    QTest::newRow("lost 11") << int(Count::Lost) << "11"
+                             << "11 Spiele verloren";
 }
 
 void TestOptionen::statisticsLineWording()
@@ -244,14 +251,13 @@ void TestOptionen::delayFieldFiltersTypedInput_data()
 
     QTest::newRow("1a5 gives 15") << "" << 0 << keys("1a5") << "15" << 2 << "15";
     QTest::newRow("150 gives 100") << "" << 0 << keys("150") << "100" << 3 << "100";
-    QTest::newRow("a fourth digit is not taken") << "" << 0 << keys("1234") << "100" << 3
-                                                 << "100";
+    QTest::newRow("a fourth digit is not taken") << "" << 0 << keys("1234") << "100" << 3 << "100";
     QTest::newRow("letters only leave it empty") << "" << 0 << keys("x-y") << "" << 0 << "0";
     QTest::newRow("007 kept, stored as 7") << "" << 0 << keys("007") << "007" << 3 << "7";
-    QTest::newRow("5 before 12 gives 100, caret kept") << "12" << 0 << keys("5") << "100" << 1
-                                                       << "100";
-    QTest::newRow("letter inside dropped, caret kept") << "19" << 1 << keys("x") << "19" << 2
-                                                       << "19";
+    QTest::newRow("5 before 12 gives 100, caret kept")
+        << "12" << 0 << keys("5") << "100" << 1 << "100";
+    QTest::newRow("letter inside dropped, caret kept")
+        << "19" << 1 << keys("x") << "19" << 2 << "19";
     QTest::newRow("deleting everything stored as 0") << "50" << 2 << deleteAll << "" << 0 << "0";
 }
 
@@ -376,7 +382,8 @@ void TestOptionen::resetBoxClearsTheCounts()
 
     clickOn(panel, panel.chkStatistikLoeschen(), onCaption(panel.chkStatistikLoeschen()));
     QCOMPARE(panel.chkStatistikLoeschen()->Value(), 1);
-    QCOMPARE(f.store.takeWrittenKeys(), QStringList{}); // nothing is stored while the panel is shown
+    QCOMPARE(f.store.takeWrittenKeys(),
+             QStringList{}); // nothing is stored while the panel is shown
     panel.saveSettings();
 
     QCOMPARE(f.store.takeWrittenKeys(), (QStringList{KeyWon, KeyLost, KeyPlayed}));
@@ -530,8 +537,10 @@ void TestOptionen::notSavedLineFitsBelowTheStatistics()
     const int textWidth = metrics.horizontalAdvance(line->text());
     QVERIFY2(textWidth <= line->width() && metrics.height() <= line->height(),
              qPrintable(QStringLiteral("text %1x%2 px, label %3x%4 px")
-                                .arg(textWidth).arg(metrics.height())
-                                .arg(line->width()).arg(line->height())));
+                            .arg(textWidth)
+                            .arg(metrics.height())
+                            .arg(line->width())
+                            .arg(line->height())));
     QVERIFY(panel.rect().contains(line->geometry()));
     for (const QWidget *other : {static_cast<const QWidget *>(panel.Label(6)),
                                  static_cast<const QWidget *>(panel.chkStatistikLoeschen())})

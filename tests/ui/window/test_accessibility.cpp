@@ -42,13 +42,21 @@ void TestAccessibility::toolbar_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("btnExit") << "btnExit" << "Beenden" << "Beenden (Strg+Q)";
-    QTest::newRow("btnX") << "btnX" << "Neues Spiel als X" << "Neues Spiel als X (Taste X)";
-    QTest::newRow("btnO") << "btnO" << "Neues Spiel als O – der Computer beginnt"
+    QTest::newRow("btnExit") << "btnExit"
+                             << "Beenden"
+                             << "Beenden (Strg+Q)";
+    QTest::newRow("btnX") << "btnX"
+                          << "Neues Spiel als X"
+                          << "Neues Spiel als X (Taste X)";
+    QTest::newRow("btnO") << "btnO"
+                          << "Neues Spiel als O – der Computer beginnt"
                           << "Neues Spiel als O – der Computer beginnt (Taste O)";
-    QTest::newRow("btnOptionen") << "btnOptionen" << "Optionen und Statistik"
+    QTest::newRow("btnOptionen") << "btnOptionen"
+                                 << "Optionen und Statistik"
                                  << "Optionen und Statistik (Esc schließt sie)";
-    QTest::newRow("btnInfo") << "btnInfo" << "Info" << "Info (Esc schließt sie)";
+    QTest::newRow("btnInfo") << "btnInfo"
+                             << "Info"
+                             << "Info (Esc schließt sie)";
 }
 
 void TestAccessibility::toolbar()
@@ -185,8 +193,12 @@ void TestAccessibility::decorationIsHidden()
     QStringList expected;
     for (int i = 1; i <= 9; ++i)
         expected << QStringLiteral("Feld %1: leer").arg(i);
-    expected << "Noxaro" << "Beenden" << "Neues Spiel als X"
-             << "Neues Spiel als O – der Computer beginnt" << "Optionen und Statistik" << "Info";
+    expected << "Noxaro"
+             << "Beenden"
+             << "Neues Spiel als X"
+             << "Neues Spiel als O – der Computer beginnt"
+             << "Optionen und Statistik"
+             << "Info";
     QCOMPARE(children, expected);
     QCOMPARE(window->indexOfChild(of(h.window.picMoveMask())), -1);
 }
@@ -196,10 +208,18 @@ void TestAccessibility::gameEndIsAnnounced_data()
     QTest::addColumn<QString>("human");
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("announced");
-    QTest::newRow("X wins as X") << "X" << "XXXOO...." << "Gewonnen";
-    QTest::newRow("O wins as X") << "X" << "OOOXX.X.." << "Verloren";
-    QTest::newRow("O wins as O") << "O" << "OOOXX.X.." << "Gewonnen";
-    QTest::newRow("draw") << "X" << "XOXXOOOXX" << "Unentschieden";
+    QTest::newRow("X wins as X") << "X"
+                                 << "XXXOO...."
+                                 << "Gewonnen";
+    QTest::newRow("O wins as X") << "X"
+                                 << "OOOXX.X.."
+                                 << "Verloren";
+    QTest::newRow("O wins as O") << "O"
+                                 << "OOOXX.X.."
+                                 << "Gewonnen";
+    QTest::newRow("draw") << "X"
+                          << "XOXXOOOXX"
+                          << "Unentschieden";
 }
 
 void TestAccessibility::gameEndIsAnnounced()

@@ -31,11 +31,16 @@ QString nameOf(const frmMain &window, const QWidget *widget)
             return QStringLiteral("Feld(%1)").arg(i);
     }
     const std::pair<const QWidget *, const char *> controls[] = {
-        {window.btnExit(), "btnExit"},         {window.btnX(), "btnX"},
-        {window.btnO(), "btnO"},               {window.Picture1(), "Picture1"},
-        {window.btnOptionen(), "btnOptionen"}, {window.btnInfo(), "btnInfo"},
-        {window.optionen(), "Optionen"},       {window.about(), "About"},
-        {window.picGridMask(), "picGridMask"}, {window.picMoveMask(), "picMoveMask"},
+        {window.btnExit(), "btnExit"},
+        {window.btnX(), "btnX"},
+        {window.btnO(), "btnO"},
+        {window.Picture1(), "Picture1"},
+        {window.btnOptionen(), "btnOptionen"},
+        {window.btnInfo(), "btnInfo"},
+        {window.optionen(), "Optionen"},
+        {window.about(), "About"},
+        {window.picGridMask(), "picGridMask"},
+        {window.picMoveMask(), "picMoveMask"},
     };
     for (const auto &[control, name] : controls) {
         if (widget == control)
@@ -421,9 +426,9 @@ void TestFrmMain::noTimerRunsAtRest()
 
     QStringList running;
     const Game &game = h.window.game();
-    for (const auto &[timer, name] : {std::pair{&game.FormColorToBlack(), "FormColorToBlack"},
-                                      std::pair{&game.tmrWinner(), "tmrWinner"},
-                                      std::pair{&game.tmrDraw(), "tmrDraw"}}) {
+    for (const auto &[timer, name] :
+         {std::pair{&game.FormColorToBlack(), "FormColorToBlack"},
+          std::pair{&game.tmrWinner(), "tmrWinner"}, std::pair{&game.tmrDraw(), "tmrDraw"}}) {
         if (timer->isActive())
             running << QString::fromLatin1(name);
     }
@@ -450,7 +455,7 @@ void TestFrmMain::noTimerRunsAtRest()
     for (QObject *object : std::as_const(objects)) {
         if (!dispatcher->registeredTimers(object).isEmpty())
             running << QStringLiteral("%1 (%2)").arg(object->metaObject()->className(),
-                                                      object->objectName());
+                                                     object->objectName());
     }
     QVERIFY2(running.isEmpty(), qPrintable(running.join(QStringLiteral(", "))));
 }

@@ -53,18 +53,25 @@ void TestKeyboard::actionFor_data()
     QTest::newRow("7 bottom left") << int(Qt::Key_7) << none << Action::PlayCell << 7 << QPoint();
     QTest::newRow("9 bottom right") << int(Qt::Key_9) << none << Action::PlayCell << 9 << QPoint();
     QTest::newRow("0 nothing") << int(Qt::Key_0) << none << Action::None << 0 << QPoint();
-    QTest::newRow("keypad 7 top left") << int(Qt::Key_7) << pad << Action::PlayCell << 1 << QPoint();
-    QTest::newRow("keypad 9 top right") << int(Qt::Key_9) << pad << Action::PlayCell << 3 << QPoint();
-    QTest::newRow("keypad 4 middle left") << int(Qt::Key_4) << pad << Action::PlayCell << 4 << QPoint();
+    QTest::newRow("keypad 7 top left")
+        << int(Qt::Key_7) << pad << Action::PlayCell << 1 << QPoint();
+    QTest::newRow("keypad 9 top right")
+        << int(Qt::Key_9) << pad << Action::PlayCell << 3 << QPoint();
+    QTest::newRow("keypad 4 middle left")
+        << int(Qt::Key_4) << pad << Action::PlayCell << 4 << QPoint();
     QTest::newRow("keypad 5 centre") << int(Qt::Key_5) << pad << Action::PlayCell << 5 << QPoint();
-    QTest::newRow("keypad 1 bottom left") << int(Qt::Key_1) << pad << Action::PlayCell << 7 << QPoint();
-    QTest::newRow("keypad 3 bottom right") << int(Qt::Key_3) << pad << Action::PlayCell << 9 << QPoint();
+    QTest::newRow("keypad 1 bottom left")
+        << int(Qt::Key_1) << pad << Action::PlayCell << 7 << QPoint();
+    QTest::newRow("keypad 3 bottom right")
+        << int(Qt::Key_3) << pad << Action::PlayCell << 9 << QPoint();
     QTest::newRow("left") << int(Qt::Key_Left) << none << Action::MoveCursor << 0 << QPoint(-1, 0);
     QTest::newRow("right") << int(Qt::Key_Right) << none << Action::MoveCursor << 0 << QPoint(1, 0);
     QTest::newRow("up") << int(Qt::Key_Up) << none << Action::MoveCursor << 0 << QPoint(0, -1);
-    QTest::newRow("keypad down") << int(Qt::Key_Down) << pad << Action::MoveCursor << 0 << QPoint(0, 1);
+    QTest::newRow("keypad down") << int(Qt::Key_Down) << pad << Action::MoveCursor << 0
+                                 << QPoint(0, 1);
     QTest::newRow("return") << int(Qt::Key_Return) << none << Action::PlayCursor << 0 << QPoint();
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << pad << Action::PlayCursor << 0 << QPoint();
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << pad << Action::PlayCursor << 0
+                                  << QPoint();
     QTest::newRow("space") << int(Qt::Key_Space) << none << Action::PlayCursor << 0 << QPoint();
     QTest::newRow("x") << int(Qt::Key_X) << none << Action::NewGameX << 0 << QPoint();
     QTest::newRow("shift x") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ShiftModifier)
@@ -160,13 +167,20 @@ void TestKeyboard::keysDoWhatTheMouseDoes_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<int>("beeps");
     // With every random draw 0 the computer answers by its first choices.
-    QTest::newRow("one move") << "5" << "O...X...." << 0;
-    QTest::newRow("taken cells beep") << "5 5 1" << "O...X...." << 2;
-    QTest::newRow("blocked, then a taken cell") << "1 2 3" << "XXO.O...." << 1;
-    QTest::newRow("swap during a game does nothing") << "5 n 9" << "O...X.O.X" << 0;
-    QTest::newRow("new game as O") << "o 5" << "X...OX..." << 0;
-    QTest::newRow("lost, refused moves, then swap") << "5 9 8 3 4 6 n" << "X........" << 3;
-    QTest::newRow("swap, swap refused in play, move") << "5 9 8 3 4 6 n n 5" << "X...OX..." << 3;
+    QTest::newRow("one move") << "5"
+                              << "O...X...." << 0;
+    QTest::newRow("taken cells beep") << "5 5 1"
+                                      << "O...X...." << 2;
+    QTest::newRow("blocked, then a taken cell") << "1 2 3"
+                                                << "XXO.O...." << 1;
+    QTest::newRow("swap during a game does nothing") << "5 n 9"
+                                                     << "O...X.O.X" << 0;
+    QTest::newRow("new game as O") << "o 5"
+                                   << "X...OX..." << 0;
+    QTest::newRow("lost, refused moves, then swap") << "5 9 8 3 4 6 n"
+                                                    << "X........" << 3;
+    QTest::newRow("swap, swap refused in play, move") << "5 9 8 3 4 6 n n 5"
+                                                      << "X...OX..." << 3;
 }
 
 void TestKeyboard::keysDoWhatTheMouseDoes()

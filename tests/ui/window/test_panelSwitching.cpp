@@ -47,25 +47,32 @@ void TestPanelSwitching::switching_data()
     const QStringList unedited;
 
     QTest::newRow("none, btnOptionen: options shown")
-        << "none" << "btnOptionen" << true << false << QStringList() << qint16(250) << true
-        << false;
+        << "none"
+        << "btnOptionen" << true << false << QStringList() << qint16(250) << true << false;
     QTest::newRow("none, btnInfo: options stored, about shown")
-        << "none" << "btnInfo" << false << true << unedited << qint16(250) << true << false;
+        << "none"
+        << "btnInfo" << false << true << unedited << qint16(250) << true << false;
     QTest::newRow("none, new game: nothing changes")
-        << "none" << "btnX" << false << false << QStringList() << qint16(250) << false << false;
+        << "none"
+        << "btnX" << false << false << QStringList() << qint16(250) << false << false;
     QTest::newRow("options, btnOptionen: stored, hidden, redrawn")
-        << "options" << "btnOptionen" << false << false << edited << qint16(17) << true << true;
+        << "options"
+        << "btnOptionen" << false << false << edited << qint16(17) << true << true;
     QTest::newRow("options, btnInfo: stored, about shown")
-        << "options" << "btnInfo" << false << true << edited << qint16(17) << true << false;
+        << "options"
+        << "btnInfo" << false << true << edited << qint16(17) << true << false;
     QTest::newRow("options, new game: stored, hidden")
-        << "options" << "btnX" << false << false << edited << qint16(17) << false << false;
+        << "options"
+        << "btnX" << false << false << edited << qint16(17) << false << false;
     QTest::newRow("about, btnOptionen: options shown, no redraw")
-        << "about" << "btnOptionen" << true << false << QStringList() << qint16(250) << true
-        << false;
+        << "about"
+        << "btnOptionen" << true << false << QStringList() << qint16(250) << true << false;
     QTest::newRow("about, btnInfo: stored, hidden, redrawn")
-        << "about" << "btnInfo" << false << false << unedited << qint16(250) << true << true;
+        << "about"
+        << "btnInfo" << false << false << unedited << qint16(250) << true << true;
     QTest::newRow("about, new game: hidden")
-        << "about" << "btnX" << false << false << QStringList() << qint16(250) << false << false;
+        << "about"
+        << "btnX" << false << false << QStringList() << qint16(250) << false << false;
 }
 
 void TestPanelSwitching::switching()

@@ -8,11 +8,16 @@ namespace {
 QString actionName(StartOptions::Action action)
 {
     switch (action) {
-    case StartOptions::Action::Run: return QStringLiteral("run");
-    case StartOptions::Action::Help: return QStringLiteral("help");
-    case StartOptions::Action::HelpAll: return QStringLiteral("help-all");
-    case StartOptions::Action::Version: return QStringLiteral("version");
-    case StartOptions::Action::Error: return QStringLiteral("error");
+    case StartOptions::Action::Run:
+        return QStringLiteral("run");
+    case StartOptions::Action::Help:
+        return QStringLiteral("help");
+    case StartOptions::Action::HelpAll:
+        return QStringLiteral("help-all");
+    case StartOptions::Action::Version:
+        return QStringLiteral("version");
+    case StartOptions::Action::Error:
+        return QStringLiteral("error");
     }
     return {};
 }
@@ -38,31 +43,40 @@ void TestStartOptions::parse_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("platformChosen");
 
-    QTest::newRow("nothing") << QStringList{} << "run" << "" << false;
-    QTest::newRow("bare --") << QStringList{"--"} << "run" << "" << false;
+    QTest::newRow("nothing") << QStringList{} << "run"
+                             << "" << false;
+    QTest::newRow("bare --") << QStringList{"--"} << "run"
+                             << "" << false;
     QTest::newRow("argument after --") << QStringList{"--", "x"} << "error"
                                        << "Unerwartetes Argument: x" << false;
-    QTest::newRow("--help") << QStringList{"--help"} << "help" << "" << false;
-    QTest::newRow("-h") << QStringList{"-h"} << "help" << "" << false;
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << "help-all" << "" << false;
-    QTest::newRow("help-all wins over help") << QStringList{"-h", "--help-all"} << "help-all" << ""
-                                             << false;
-    QTest::newRow("--version") << QStringList{"--version"} << "version" << "" << false;
-    QTest::newRow("-v") << QStringList{"-v"} << "version" << "" << false;
-    QTest::newRow("help wins over version") << QStringList{"-v", "-h"} << "help" << "" << false;
+    QTest::newRow("--help") << QStringList{"--help"} << "help"
+                            << "" << false;
+    QTest::newRow("-h") << QStringList{"-h"} << "help"
+                        << "" << false;
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << "help-all"
+                                << "" << false;
+    QTest::newRow("help-all wins over help") << QStringList{"-h", "--help-all"} << "help-all"
+                                             << "" << false;
+    QTest::newRow("--version") << QStringList{"--version"} << "version"
+                               << "" << false;
+    QTest::newRow("-v") << QStringList{"-v"} << "version"
+                        << "" << false;
+    QTest::newRow("help wins over version") << QStringList{"-v", "-h"} << "help"
+                                            << "" << false;
     QTest::newRow("an error wins over help") << QStringList{"-h", "--bogus"} << "error"
                                              << "Unbekannte Option: --bogus" << false;
     QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << "run"
                                << "-platform offscreen" << true;
-    QTest::newRow("--platform=") << QStringList{"--platform=xcb"} << "run" << "-platform xcb"
-                                 << true;
-    QTest::newRow("-display and -style") << QStringList{"-display", ":3", "-style=fusion"}
-                                         << "run" << "-display :3 -style fusion" << false;
-    QTest::newRow("-reverse") << QStringList{"-reverse"} << "run" << "-reverse" << false;
+    QTest::newRow("--platform=") << QStringList{"--platform=xcb"} << "run"
+                                 << "-platform xcb" << true;
+    QTest::newRow("-display and -style") << QStringList{"-display", ":3", "-style=fusion"} << "run"
+                                         << "-display :3 -style fusion" << false;
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << "run"
+                              << "-reverse" << false;
     QTest::newRow("-reverse takes no value") << QStringList{"-reverse=1"} << "error"
                                              << "Unbekannte Option: -reverse=1" << false;
-    QTest::newRow("qmljsdebugger only attached")
-        << QStringList{"-qmljsdebugger=port:3768"} << "run" << "-qmljsdebugger=port:3768" << false;
+    QTest::newRow("qmljsdebugger only attached") << QStringList{"-qmljsdebugger=port:3768"} << "run"
+                                                 << "-qmljsdebugger=port:3768" << false;
     QTest::newRow("qmljsdebugger without value")
         << QStringList{"-qmljsdebugger", "port:3768"} << "error"
         << "Die Option -qmljsdebugger verlangt einen Wert: -qmljsdebugger=…" << false;
@@ -72,11 +86,12 @@ void TestStartOptions::parse_data()
                                           << "Der Option -platform fehlt ihr Wert." << false;
     QTest::newRow("a value that looks like an option") << QStringList{"-style", "--help"} << "run"
                                                        << "-style --help" << false;
-    QTest::newRow("positional") << QStringList{"spiel"} << "error" << "Unerwartetes Argument: spiel"
-                                << false;
-    QTest::newRow("lone dash") << QStringList{"-"} << "error" << "Unerwartetes Argument: -"
-                               << false;
-    QTest::newRow("unknown") << QStringList{"-x"} << "error" << "Unbekannte Option: -x" << false;
+    QTest::newRow("positional") << QStringList{"spiel"} << "error"
+                                << "Unerwartetes Argument: spiel" << false;
+    QTest::newRow("lone dash") << QStringList{"-"} << "error"
+                               << "Unerwartetes Argument: -" << false;
+    QTest::newRow("unknown") << QStringList{"-x"} << "error"
+                             << "Unbekannte Option: -x" << false;
 }
 
 void TestStartOptions::parse()
@@ -101,8 +116,8 @@ void TestStartOptions::helpListsOnlyWhatWorks()
 {
     // Every option the help names is accepted, with a value where it shows one.
     for (const bool all : {false, true}) {
-        const QStringList lines = StartOptions::helpText(QStringLiteral("noxaro"), all)
-                                      .split(QLatin1Char('\n'));
+        const QStringList lines =
+            StartOptions::helpText(QStringLiteral("noxaro"), all).split(QLatin1Char('\n'));
         int named = 0;
         for (const QString &line : lines) {
             const QString trimmed = line.trimmed();
@@ -125,8 +140,10 @@ void TestStartOptions::helpListsOnlyWhatWorks()
         }
         QVERIFY(named >= (all ? 18 : 5));
     }
-    QVERIFY(!StartOptions::helpText(QStringLiteral("noxaro"), false).contains(QLatin1String("-platform")));
-    QVERIFY(StartOptions::helpText(QStringLiteral("noxaro"), true).contains(QLatin1String("-platform <Name>")));
+    QVERIFY(!StartOptions::helpText(QStringLiteral("noxaro"), false)
+                 .contains(QLatin1String("-platform")));
+    QVERIFY(StartOptions::helpText(QStringLiteral("noxaro"), true)
+                .contains(QLatin1String("-platform <Name>")));
 }
 
 void TestStartOptions::choosePlatform_data()
@@ -137,13 +154,30 @@ void TestStartOptions::choosePlatform_data()
     QTest::addColumn<QString>("wayland");
     QTest::addColumn<QString>("platform");
 
-    QTest::newRow("X only") << false << "" << ":0" << "" << "xcb";
-    QTest::newRow("Wayland session with XWayland") << false << "" << ":0" << "wayland-0"
+    QTest::newRow("X only") << false << ""
+                            << ":0"
+                            << ""
+                            << "xcb";
+    QTest::newRow("Wayland session with XWayland") << false << ""
+                                                   << ":0"
+                                                   << "wayland-0"
                                                    << "xcb;wayland";
-    QTest::newRow("Wayland only") << false << "" << "" << "wayland-0" << "wayland";
-    QTest::newRow("neither") << false << "" << "" << "" << "";
-    QTest::newRow("-platform given") << true << "" << ":0" << "wayland-0" << "";
-    QTest::newRow("QT_QPA_PLATFORM set") << false << "wayland" << ":0" << "wayland-0" << "";
+    QTest::newRow("Wayland only") << false << ""
+                                  << ""
+                                  << "wayland-0"
+                                  << "wayland";
+    QTest::newRow("neither") << false << ""
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("-platform given") << true << ""
+                                     << ":0"
+                                     << "wayland-0"
+                                     << "";
+    QTest::newRow("QT_QPA_PLATFORM set") << false << "wayland"
+                                         << ":0"
+                                         << "wayland-0"
+                                         << "";
 }
 
 void TestStartOptions::choosePlatform()

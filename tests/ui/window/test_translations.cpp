@@ -49,7 +49,8 @@ void TestTranslations::commandLineIsGerman_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("english");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Zeigt diese Hilfe" << "Displays help";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Zeigt diese Hilfe"
+                            << "Displays help";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unbekannte Option"
                                     << "Unknown option";
 }
@@ -64,7 +65,8 @@ void TestTranslations::commandLineIsGerman()
     program.start(QStringLiteral(NOXARO_BINARY), arguments);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), status);
-    const QString output = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+    const QString output =
+        QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
     QVERIFY2(output.contains(german), qPrintable(output));
     QVERIFY2(!output.contains(english), qPrintable(output));
 }
