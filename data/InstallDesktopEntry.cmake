@@ -9,7 +9,7 @@
 file(READ "${desktop_source}" entry)
 if(NOT NOXARO_BINDIR STREQUAL "games")
   set(program "${CMAKE_INSTALL_PREFIX}/${NOXARO_BINDIR}/noxaro")
-  # The desktop entry specification quotes an argument with reserved characters, escaping
+  # freedesktop.org's desktop entry format quotes an argument with reserved characters, escaping
   # ", `, $ and \ inside the quotes; the file format then escapes every \ once more.
   if(program MATCHES "[] \t\n\"'\\\\><~|&;$*?#()`[]")
     string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" program "${program}")
