@@ -27,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from noxaro_e2e import (BOARD, Failure, check, is_black, is_blue, is_red,  # noqa: E402
-                        parse_ppm, start_xvfb, stop)
+                        command_line, parse_ppm, start_xvfb, stop)
 
 SCREEN_W, SCREEN_H = 1024, 768
 WINDOW_W, WINDOW_H = 217, 246
@@ -481,12 +481,4 @@ def main(binary, shots):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    for needed in ("Xvfb", "xdotool", "xprop", "import"):
-        if not shutil.which(needed):
-            print(f"desktops FAILED: {needed} is not installed (scripts/install-deps installs it)",
-                  file=sys.stderr)
-            sys.exit(1)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(*command_line(__doc__, "desktops", ("Xvfb", "xdotool", "xprop", "import"))))

@@ -144,6 +144,30 @@ def start_xvfb():
     return xvfb, number.decode().strip()
 
 
+def command_line(doc, label, tools):
+    """The script's arguments NOXARO_BINARY SCREENSHOT_FOLDER; ends it when they are wrong (2)
+    or a tool it needs is missing (1)."""
+    if len(sys.argv) != 3:
+        print(doc, file=sys.stderr)
+        sys.exit(2)
+    for tool in tools:
+        if not shutil.which(tool):
+            print(f"{label} FAILED: {tool} is not installed (scripts/install-deps installs it)",
+                  file=sys.stderr)
+            sys.exit(1)
+    return sys.argv[1], sys.argv[2]
+
+
+def report_failure(label, failure, log):
+    """Says why the test failed, followed by what the program printed into `log`."""
+    print(f"{label} FAILED:", failure, file=sys.stderr)
+    if log:
+        log.seek(0)
+        output = log.read().strip()
+        if output:
+            print("program output:\n" + output, file=sys.stderr)
+
+
 def stop(process):
     if process and process.poll() is None:
         process.send_signal(signal.SIGTERM)
@@ -164,6 +188,7 @@ class Session:
         self.config = tempfile.mkdtemp(prefix="noxaro-e2e-")
         self.env = None
         self.origin = (0, 0)
+        self.log = None
 
     # X server and program
 
@@ -407,24 +432,11 @@ def run(binary, shots):
         print(f"e2e: {len(results)} games: " + ", ".join(f"{m} {r}" for m, _, r in results))
         return 0
     except Failure as failure:
-        print("e2e FAILED:", failure, file=sys.stderr)
-        if session.game:
-            session.log.seek(0)
-            output = session.log.read().strip()
-            if output:
-                print("program output:\n" + output, file=sys.stderr)
+        report_failure("e2e", failure, session.log)
         return 1
     finally:
         session.stop()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    for tool in ("Xvfb", "xdotool", "import"):
-        if not shutil.which(tool):
-            print(f"e2e FAILED: {tool} is not installed (scripts/install-deps installs it)",
-                  file=sys.stderr)
-            sys.exit(1)
-    sys.exit(run(sys.argv[1], sys.argv[2]))
+    sys.exit(run(*command_line(__doc__, "e2e", ("Xvfb", "xdotool", "import"))))

@@ -24,7 +24,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from noxaro_e2e import (Failure, check, choose_move, is_blue, is_red,  # noqa: E402
-                        parse_ppm, read_store, start_xvfb, stop, winner)
+                        command_line, parse_ppm, read_store, report_failure,
+                        start_xvfb, stop, winner)
+
 WINDOW_W, WINDOW_H = 217, 246
 BOARD = (5, 35)  # top-left corner of cell 1 in the window, in pixels
 # The keypad's digit over each cell: 7 8 9 is the keypad's top row.
@@ -281,29 +283,17 @@ def run(binary, shots, atspi_python):
         print("keys e2e: passed")
         return 0
     except Failure as failure:
-        print("keys e2e FAILED:", failure, file=sys.stderr)
-        if session.log:
-            session.log.seek(0)
-            output = session.log.read().strip()
-            if output:
-                print("program output:\n" + output, file=sys.stderr)
+        report_failure("keys e2e", failure, session.log)
         return 1
     finally:
         session.stop()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    for tool in ("Xvfb", "xdotool", "import", "dbus-daemon"):
-        if not shutil.which(tool):
-            print(f"keys e2e FAILED: {tool} is not installed (scripts/install-deps installs it)",
-                  file=sys.stderr)
-            sys.exit(1)
+    binary, shots = command_line(__doc__, "keys e2e", ("Xvfb", "xdotool", "import", "dbus-daemon"))
     python = python_with_pyatspi()
     if python is None:
         print("keys e2e FAILED: no python3 with pyatspi (scripts/install-deps installs "
               "python3-pyatspi)", file=sys.stderr)
         sys.exit(1)
-    sys.exit(run(sys.argv[1], sys.argv[2], python))
+    sys.exit(run(binary, shots, python))
