@@ -26,8 +26,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from noxaro_e2e import (BOARD, Failure, check, is_black, is_blue, is_red,  # noqa: E402
-                        command_line, parse_ppm, start_xvfb, stop)
+from noxaro_e2e import (BOARD, Failure, check, check_ends, command_line,  # noqa: E402
+                        is_black, is_blue, is_red, parse_ppm, start_xvfb, stop)
 
 SCREEN_W, SCREEN_H = 1024, 768
 WINDOW_W, WINDOW_H = 217, 246
@@ -333,11 +333,7 @@ def one_start(desktop, binary, number):
         check_toolbar_answers(game, "after the window was moved")
 
         game.pointer(*BUTTONS["exit"], "click", "1")
-        try:
-            status = game.process.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the exit button did not end the program")
-        check(status == 0, f"the program ended with status {status}")
+        check_ends(game.process, "the exit button")
         return None
     except Failure as failure:
         output = game.output()
@@ -422,11 +418,7 @@ def wayland_session(binary, shots):
             wait_for(lambda: is_red(game.screen().pixel(*cell_centre(marked))), 5,
                      "the board back after the options panel")
             game.pointer(*BUTTONS["exit"], "click", "1")
-            try:
-                status = game.process.wait(10)
-            except subprocess.TimeoutExpired:
-                raise Failure("the exit button did not end the program")
-            check(status == 0, f"the program ended with status {status}")
+            check_ends(game.process, "the exit button")
         except Failure as failure:
             game.screen().save_png(os.path.join(shots, "desktop-wayland-failed.png"))
             out = game.output()

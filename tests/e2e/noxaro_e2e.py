@@ -158,6 +158,15 @@ def command_line(doc, label, tools):
     return sys.argv[1], sys.argv[2]
 
 
+def check_ends(process, what):
+    """`what` ends the program within 10 s, with status 0."""
+    try:
+        status = process.wait(10)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{what} did not end the program")
+    check(status == 0, f"the program ended with status {status}")
+
+
 def report_failure(label, failure, log):
     """Says why the test failed, followed by what the program printed into `log`."""
     print(f"{label} FAILED:", failure, file=sys.stderr)
@@ -424,11 +433,7 @@ def run(binary, shots):
               f"{won} won and {lost} lost, but the store holds {store}")
 
         session.press_button("exit")
-        try:
-            status = session.game.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the exit button did not end the program")
-        check(status == 0, f"the program ended with status {status}")
+        check_ends(session.game, "the exit button")
         print(f"e2e: {len(results)} games: " + ", ".join(f"{m} {r}" for m, _, r in results))
         return 0
     except Failure as failure:

@@ -23,9 +23,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from noxaro_e2e import (Failure, check, choose_move, is_blue, is_red,  # noqa: E402
-                        command_line, parse_ppm, read_store, report_failure,
-                        start_xvfb, stop, winner)
+from noxaro_e2e import (Failure, check, check_ends, choose_move, command_line,  # noqa: E402
+                        is_blue, is_red, parse_ppm, read_store, report_failure, start_xvfb,
+                        stop, winner)
 
 WINDOW_W, WINDOW_H = 217, 246
 BOARD = (5, 35)  # top-left corner of cell 1 in the window, in pixels
@@ -275,11 +275,7 @@ def run(binary, shots, atspi_python):
         time.sleep(0.4)
         check(session.read_board() == ".........", "X did not start a new game")
         session.key("ctrl+q")
-        try:
-            status = session.game.wait(10)
-        except subprocess.TimeoutExpired:
-            raise Failure("Ctrl+Q did not end the program")
-        check(status == 0, f"the program ended with status {status}")
+        check_ends(session.game, "Ctrl+Q")
         print("keys e2e: passed")
         return 0
     except Failure as failure:
