@@ -299,18 +299,7 @@ def one_start(desktop, binary, number):
 
         check_toolbar_answers(game, "at the first start")
 
-        # btnO: a new game, the computer opens with one X.
-        game.pointer(*BUTTONS["o"], "click", "1")
-        game.park()
-        board = wait_for(lambda: (lambda b: b if b.count("X") == 1 and b.count(".") == 8 else None)(
-            game.board()), 5, "the computer's opening X after btnO")
-
-        # A cell click plays an O, and the computer answers.
-        cell = board.index(".") + 1
-        game.pointer(*cell_centre(cell), "click", "1")
-        game.park()
-        board = wait_for(lambda: (lambda b: b if b[cell - 1] == "O" and b.count("X") == 2 else None)(
-            game.board()), 5, f"the O on cell {cell} and the computer's answer")
+        board = check_board_answers(game)
 
         # The pointer rests on an empty cell, whose preview shows: another client can grab.
         empty = board.index(".") + 1

@@ -43,6 +43,7 @@ const std::vector<Fitting> &texts()
         {QStringLiteral("Statistik:"), 8.25, true, 2490},
         {QStringLiteral("999 Spiele insgesamt"), 8.25, false, 2490},
         {QStringLiteral("Statistik löschen"), 8.25, false, 1590 - 315},
+        {QStringLiteral("Statistik wird nicht gespeichert"), 8.25, false, 2700},
         {QStringLiteral("Noxaro Simulation"), 11.25, true, 2940 - 525},
         {QStringLiteral("Version 2.2"), 9.75, false, 2940 - 525},
         {QString::fromUtf8(NOXARO_MAKER_NOTICE), 9, false, 2940 - 75},
