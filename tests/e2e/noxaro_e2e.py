@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the real noxaro binary in a private X server.
 
-Starts Xvfb on a free display, runs the game with a temporary configuration folder, plays it
+Starts Xvfb on a free display and checks that the window is on screen before the program waits
+for the session bus. Then runs the game with a temporary configuration folder, plays it
 through the pointer like a person (reading the board from screenshots), opens both panels,
 plays until it has seen a won-or-lost game and a drawn one, checks the settings file and
 leaves with the exit button. Screenshots of the main states are kept as PNGs.
@@ -14,6 +15,7 @@ usage: noxaro_e2e.py NOXARO_BINARY SCREENSHOT_FOLDER
 import os
 import shutil
 import signal
+import socket
 import struct
 import subprocess
 import sys
@@ -291,6 +293,37 @@ class Session:
         return "".join(board)
 
 
+def check_shown_before_bus(session):
+    """The window is on screen before the program first waits for the session bus (Qt's
+    accessibility bridge connects to it at the first accessibility update, and waits for its
+    answer). The bus here accepts the connection and says nothing until the window has been
+    looked for; then it hangs up, and the program goes on without it."""
+    folder = tempfile.mkdtemp(prefix="noxaro-bus-")
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    game = None
+    try:
+        path = os.path.join(folder, "bus")
+        listener.bind(path)
+        listener.listen(1)
+        listener.settimeout(20)
+        env = dict(session.env, DBUS_SESSION_BUS_ADDRESS="unix:path=" + path)
+        game = subprocess.Popen([session.binary], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            connection, _ = listener.accept()
+        except socket.timeout:
+            raise Failure("the program never connected to the session bus")
+        with connection:
+            shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
+                                   env=session.env, capture_output=True, text=True, timeout=10)
+            check(shown.stdout.split(),
+                  "the program waited for the session bus before its window was on screen")
+    finally:
+        stop(game)
+        listener.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def winner(board):
     for a, b, c in LINES:
         if board[a - 1] != "." and board[a - 1] == board[b - 1] == board[c - 1]:
@@ -331,6 +364,7 @@ def run(binary, shots):
     session = Session(binary, shots)
     try:
         session.start_x()
+        check_shown_before_bus(session)
         session.start_game()
         time.sleep(1.0)  # the fade takes 180 ms; the first game starts at its end
 

@@ -73,7 +73,6 @@ frmMain::frmMain(const Services &services, QWidget *parent)
         std::make_unique<Game>(cells, m_settings, services.random, services.beeper, *m_tickers);
     m_game->setPanels(m_optionen.get(), m_about.get());
     connectControls();
-    describeControls();
     m_keyboard = std::make_unique<KeyboardControl>(KeyboardControl::Controls{
         this, m_feld, m_btnExit, m_btnX, m_btnO, m_btnOptionen, m_btnInfo,
         [this] { return m_optionen->panelVisible(); }, [this] { return m_about->panelVisible(); }});
@@ -125,7 +124,6 @@ void frmMain::createControls()
     m_picture1 = new PictureBox(this);
     m_picture1->setGeometry(Twips::rect(1395, Margin, 885, ToolbarSize));
     m_picture1->setPicture(SvgPicture(QStringLiteral(":/noxaro/title.svg")));
-    m_picture1->setEnabled(false);
 
     m_btnExit = createButton(QStringLiteral("exit"), Margin);
     m_btnX = createButton(QStringLiteral("x"), 525);
@@ -173,6 +171,25 @@ void frmMain::connectControls()
     connect(m_btnO, &Button::Click, game, &Game::btnO_Click);
     connect(m_btnOptionen, &Button::Click, game, &Game::btnOptionen_Click);
     connect(m_btnInfo, &Button::Click, game, &Game::btnInfo_Click);
+
+    // A game's end is announced to assistive technology.
+    connect(game, &Game::GameEnded, this, [this](Mark winner) {
+        const GameState &state = m_game->state();
+        QString result = QStringLiteral("Unentschieden");
+        if (winner == state.ComputerMark)
+            result = QStringLiteral("Verloren");
+        else if (winner != Marks::Empty)
+            result = QStringLiteral("Gewonnen");
+        Accessibility::announce(this, result);
+    });
+    // The result stands until a cell is emptied or played in a game that goes on.
+    for (Feld *cell : m_feld) {
+        connect(cell, &Feld::ValueChanged, this, [this] {
+            if (!m_game->state().GameOver && m_game->CountMarks() < 9
+                && !accessibleDescription().isEmpty())
+                setAccessibleDescription(QString());
+        });
+    }
 }
 
 void frmMain::describeControls()
@@ -201,24 +218,6 @@ void frmMain::describeControls()
     for (const Description &description : descriptions) {
         description.button->setAccessibleName(QString::fromUtf8(description.name));
         description.button->setToolTip(description.toolTip);
-    }
-
-    connect(m_game.get(), &Game::GameEnded, this, [this](Mark winner) {
-        const GameState &state = m_game->state();
-        QString result = QStringLiteral("Unentschieden");
-        if (winner == state.ComputerMark)
-            result = QStringLiteral("Verloren");
-        else if (winner != Marks::Empty)
-            result = QStringLiteral("Gewonnen");
-        Accessibility::announce(this, result);
-    });
-    // The result stands until a cell is emptied or played in a game that goes on.
-    for (Feld *cell : m_feld) {
-        connect(cell, &Feld::ValueChanged, this, [this] {
-            if (!m_game->state().GameOver && m_game->CountMarks() < 9
-                && !accessibleDescription().isEmpty())
-                setAccessibleDescription(QString());
-        });
     }
 }
 
@@ -324,6 +323,31 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::setVisible(bool visible)
+{
+    if (!visible || m_controlsShown) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    // Showing, disabling or naming a control starts Qt's accessibility bridge, which connects to
+    // the session bus and waits for its answer. Before the map, that wait would hold back the
+    // window itself; so the window is mapped empty, and its controls are shown and described
+    // right after, before the event loop paints the first frame.
+    QWidgetList controls;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            control->hide();
+            controls.append(control);
+        }
+    }
+    QWidget::setVisible(true);
+    m_controlsShown = true;
+    for (QWidget *control : controls)
+        control->show();
+    m_picture1->setEnabled(false);
+    describeControls();
 }
 
 void frmMain::showEvent(QShowEvent *event)

@@ -55,6 +55,10 @@ public:
     explicit frmMain(const Services &services, QWidget *parent = nullptr);
     ~frmMain() override;
 
+    // The first show maps the window, then shows, names and describes its controls, all before
+    // the first paint; a window that was never shown has neither tooltips nor accessible names.
+    void setVisible(bool visible) override;
+
     Game &game() const { return *m_game; }
     // Cell 1 to 9.
     Feld *feld(int index) const { return m_feld.at(std::size_t(index - 1)); }
@@ -98,7 +102,7 @@ private:
     Button *createButton(const QString &picture, int left);
     void placePanel(QWidget *panel, QTimer *timer1, QWidget *below);
     void followPointer(const QMouseEvent &event);
-    // Tooltips, accessible names and the announcement of a game's end.
+    // Tooltips and accessible names.
     void describeControls();
 
     Settings m_settings;
@@ -109,6 +113,8 @@ private:
     std::optional<QPointF> m_heldAt;
     quint64 m_pressTime = 0;
     std::optional<quint64> m_systemMoveStarted;
+    // Whether the controls have been shown and described, which the first show does.
+    bool m_controlsShown = false;
 
     PictureBox *m_picMoveMask = nullptr;
     PictureBox *m_picGridMask = nullptr;

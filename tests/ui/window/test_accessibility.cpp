@@ -65,6 +65,8 @@ void TestAccessibility::toolbar()
     QFETCH(QString, name);
     QFETCH(QString, toolTip);
     WindowHarness h;
+    h.finishFade();
+    h.show();
     Button *const buttons[] = {h.window.btnExit(), h.window.btnX(), h.window.btnO(),
                                h.window.btnOptionen(), h.window.btnInfo()};
     const QStringList names{"btnExit", "btnX", "btnO", "btnOptionen", "btnInfo"};

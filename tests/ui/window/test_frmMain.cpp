@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -59,6 +60,29 @@ QWidget *controlNamed(const frmMain &window, const QString &name)
     return nullptr;
 }
 
+// Records the controls that were shown, enabled or disabled while their window was not on
+// screen yet.
+class EarlyChanges : public QObject
+{
+public:
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        const bool change = event->type() == QEvent::Show || event->type() == QEvent::EnabledChange;
+        if (widget && !widget->isWindow() && change) {
+            const QWindow *handle = widget->window()->windowHandle();
+            if (!handle || !handle->isVisible())
+                seen << QStringLiteral("%1 %2").arg(
+                    QString::fromLatin1(widget->metaObject()->className()),
+                    event->type() == QEvent::Show ? "shown" : "enabled or disabled");
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 // The main window: its layout, start-up fade, moves through its cells, moving, caption, exit
@@ -85,6 +109,7 @@ private slots:
     void closingStoresNothing();
     void noTimerRunsAtRest();
     void panelsWaitForFirstUse();
+    void controlsAppearOnceTheWindowIsMapped();
 };
 
 void TestFrmMain::initTestCase()
@@ -484,6 +509,26 @@ void TestFrmMain::panelsWaitForFirstUse()
     QVERIFY(stack.indexOf(h.window.about()) < stack.indexOf(h.window.optionen()));
     QVERIFY(stack.indexOf(h.window.optionen()) < stack.indexOf(h.window.Picture1()));
     QVERIFY(stack.indexOf(h.window.feld(9)) < stack.indexOf(h.window.about()));
+}
+
+void TestFrmMain::controlsAppearOnceTheWindowIsMapped()
+{
+    // Showing, enabling or disabling a control starts Qt's accessibility bridge, which waits for
+    // the session bus; before the map, that wait would hold back the window itself.
+    EarlyChanges early;
+    qApp->installEventFilter(&early);
+    auto h = std::make_unique<WindowHarness>();
+    h->finishFade();
+    h->show();
+    qApp->removeEventFilter(&early);
+    QCOMPARE(early.seen, QStringList());
+
+    // Shown whole all the same, before the event loop paints: every control, the title disabled.
+    const auto controls = h->window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 17);
+    for (const QWidget *control : controls)
+        QVERIFY2(control->isVisible(), control->metaObject()->className());
+    QVERIFY(!h->window.Picture1()->isEnabled());
 }
 
 QTEST_MAIN(TestFrmMain)
