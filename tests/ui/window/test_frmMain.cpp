@@ -310,9 +310,11 @@ void TestFrmMain::windowMovesItselfWithoutWindowManager()
     const QPoint start = h.window.pos();
     const QPoint margin(2, 120);
     const QPointF pressGlobal = QPointF(start + margin);
+    // Where the window system has the window: the events' window positions follow from it.
+    QPoint origin = start;
     const auto send = [&](QEvent::Type type, QPointF global, Qt::MouseButton button,
                           Qt::MouseButtons buttons) {
-        const QPointF local = global - QPointF(start);
+        const QPointF local = global - QPointF(origin);
         QMouseEvent event(type, local, local, global, button, buttons, {});
         QApplication::sendEvent(h.window.windowHandle(), &event);
     };
@@ -336,15 +338,10 @@ void TestFrmMain::windowMovesItselfWithoutWindowManager()
     // the pointer says, moved by the drag, not flung by the difference.
     const QPoint real = h.window.pos() + QPoint(100, 50);
     const QPointF press2 = QPointF(real + margin);
-    const auto send2 = [&](QEvent::Type type, QPointF global, Qt::MouseButton button,
-                           Qt::MouseButtons buttons) {
-        const QPointF local = global - QPointF(real);
-        QMouseEvent event(type, local, local, global, button, buttons, {});
-        QApplication::sendEvent(h.window.windowHandle(), &event);
-    };
-    send2(QEvent::MouseButtonPress, press2, Qt::LeftButton, Qt::LeftButton);
-    send2(QEvent::MouseMove, press2 + QPointF(-10, 7), Qt::NoButton, Qt::LeftButton);
-    send2(QEvent::MouseButtonRelease, press2 + QPointF(-10, 7), Qt::LeftButton, Qt::NoButton);
+    origin = real;
+    send(QEvent::MouseButtonPress, press2, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, press2 + QPointF(-10, 7), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, press2 + QPointF(-10, 7), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(h.window.pos(), real + QPoint(-10, 7));
 }
 
