@@ -271,6 +271,11 @@ bool Check::isInMaskRect(QPointF position) const
            && position.y() < mask.bottom();
 }
 
+QPoint Check::captionPoint() const
+{
+    return {CaptionRect.left() + 4, height() / 2};
+}
+
 QRectF Check::maskRect() const
 {
     // MaskLabel starts 60 twips left of the control and is as wide as the control, so it ends

@@ -47,6 +47,8 @@ public:
 
     QString Caption() const { return m_caption.value(); }
     void setCaption(const QString &caption);
+    // A point at the start of the caption, which takes a click also where the box is cut off.
+    QPoint captionPoint() const;
     // Colour of the box.
     quint32 CheckBackColor() const { return m_checkBackColor.value(); }
     void setCheckBackColor(quint32 colour);

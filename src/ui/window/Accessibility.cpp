@@ -97,7 +97,7 @@ public:
     void doAction(const QString &action) override
     {
         if (actionNames().contains(action))
-            Accessibility::click(widget(), Accessibility::captionPoint(widget()));
+            Accessibility::clickCaption(static_cast<Check *>(widget()));
     }
 };
 
@@ -214,21 +214,16 @@ QString cellName(int index, int mark)
     return QStringLiteral("Feld %1: %2").arg(index).arg(content);
 }
 
-void click(QWidget *widget, const QPoint &at)
+void clickCaption(Check *check)
 {
-    const QPointF local(at);
-    const QPointF global = widget->mapToGlobal(local);
+    const QPointF local(check->captionPoint());
+    const QPointF global = check->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(check, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
-}
-
-QPoint captionPoint(const QWidget *check)
-{
-    return {Twips::toPixels(315) + 4, check->height() / 2};
+    QCoreApplication::sendEvent(check, &release);
 }
 
 void announce(QWidget *window, const QString &text)

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
 #include <QString>
 
+class Check;
 class QWidget;
 
 // German names, roles and states for assistive technology. The program's controls are drawn by
@@ -19,12 +19,9 @@ void install();
 // The accessible name of cell `index` (1 to 9) holding `mark`: "Feld 5: X", "Feld 5: leer".
 QString cellName(int index, int mark);
 
-// A left click at `at` on the widget, delivered as the mouse's press and release: keys and
-// assistive technology operate a control through the very path of a click.
-void click(QWidget *widget, const QPoint &at);
-
-// A point on a check box's caption, which shows also where the box itself is cut off (the link).
-QPoint captionPoint(const QWidget *check);
+// A left click on a check box's caption, delivered as the mouse's press and release: keys and
+// assistive technology operate a check box through the very path of a click.
+void clickCaption(Check *check);
 
 // Tells assistive technology the end of a game: the window's description becomes `text` and an
 // alert is raised on it.

@@ -89,7 +89,7 @@ bool KeyboardControl::handleKey(const QKeyEvent &event)
     auto *check = qobject_cast<Check *>(focus);
     if (check && check->isVisible() && event.key() == Qt::Key_Space
         && key.action == Action::PlayCursor) {
-        Accessibility::click(check, Accessibility::captionPoint(check));
+        Accessibility::clickCaption(check);
         return true;
     }
     const bool typing = qobject_cast<const QLineEdit *>(focus) && focus->isVisible()
