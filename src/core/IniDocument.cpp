@@ -10,6 +10,12 @@ namespace {
 
 const QByteArray Utf8Bom("\xef\xbb\xbf");
 
+// Where the file's lines begin: after a UTF-8 byte order mark, if there is one.
+qsizetype bodyStart(const QByteArray &bytes)
+{
+    return bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+}
+
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -55,6 +61,13 @@ constexpr std::array<bool, 256> LineSyntax = [] {
     return syntax;
 }();
 
+qsizetype endOfPhysicalLine(QByteArrayView data, qsizetype pos)
+{
+    while (pos < data.size() && data[pos] != '\n' && data[pos] != '\r')
+        ++pos;
+    return pos;
+}
+
 bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
 {
     const qsizetype size = data.size();
@@ -95,8 +108,7 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
             inQuotes = !inQuotes;
         } else if (c == ';') {
             if (i == start + 1) {
-                while (i < size && data[i] != '\n' && data[i] != '\r')
-                    ++i;
+                i = endOfPhysicalLine(data, i);
                 while (i < size && isSpace(data[i]))
                     ++i;
                 start = i;
@@ -147,71 +159,8 @@ char16_t nextKeyChar(QByteArrayView key, qsizetype &i)
     return char16_t(value);
 }
 
-// The length of the start of `target` that the escaped name `key` decodes to, or -1 when it
-// decodes to anything else. Nothing is allocated: the file is scanned at every read and
-// write, and most names differ from the one sought in their first bytes.
-qsizetype matchedPrefix(QByteArrayView key, QStringView target)
-{
-    qsizetype matched = 0;
-    for (qsizetype i = 0; i < key.size(); ++matched) {
-        if (matched == target.size() || nextKeyChar(key, i) != target[matched].unicode())
-            return -1;
-    }
-    return matched;
-}
-
-// The same for the section a "[…]" line opens, named as QSettings names it ("" for the
-// general section).
-qsizetype matchedSection(QByteArrayView line, QStringView target)
-{
-    const qsizetype close = line.indexOf(']');
-    const QByteArrayView inside =
-        (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
-    if (inside.size() == 7 && inside.compare("general", Qt::CaseInsensitive) == 0)
-        return 0;
-    if (inside.size() == 8 && inside.compare("%general", Qt::CaseInsensitive) == 0) {
-        const QString name = QString::fromLatin1(inside.sliced(1));
-        return target.startsWith(name) ? name.size() : -1;
-    }
-    return matchedPrefix(inside, target);
-}
-
-// The section a "[…]" line opens, decoded, as QSettings names it ("" for the general section).
-QString sectionName(QByteArrayView line)
-{
-    const qsizetype close = line.indexOf(']');
-    const QByteArrayView inside =
-        (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
-    if (inside.compare("general", Qt::CaseInsensitive) == 0)
-        return {};
-    if (inside.compare("%general", Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(inside.sliced(1));
-    return IniDocument::unescapedKey(inside);
-}
-
-qsizetype endOfPhysicalLine(QByteArrayView data, qsizetype pos)
-{
-    while (pos < data.size() && data[pos] != '\n' && data[pos] != '\r')
-        ++pos;
-    return pos;
-}
-
-QByteArrayView trimmedKey(QByteArrayView data, const Line &line)
-{
-    qsizetype end = line.equals;
-    while (end > line.start && (data[end - 1] == ' ' || data[end - 1] == '\t'))
-        --end;
-    return data.sliced(line.start, end - line.start);
-}
-
-} // namespace
-
-IniDocument::IniDocument(QByteArray bytes)
-    : m_bytes(std::move(bytes))
-{
-}
-
-QByteArray IniDocument::escapedKey(const QString &key)
+// A section or key name as QSettings writes it.
+QByteArray escapedKey(const QString &key)
 {
     QByteArray result;
     result.reserve(key.size() * 3 / 2);
@@ -235,7 +184,8 @@ QByteArray IniDocument::escapedKey(const QString &key)
     return result;
 }
 
-QString IniDocument::unescapedKey(QByteArrayView key)
+// A written section or key name, decoded.
+QString unescapedKey(QByteArrayView key)
 {
     QString result;
     result.reserve(key.size());
@@ -244,7 +194,14 @@ QString IniDocument::unescapedKey(QByteArrayView key)
     return result;
 }
 
-QByteArray IniDocument::escapedValue(const QString &plain)
+// A character as a hexadecimal escape, "\x1f".
+QByteArray hexEscape(char16_t c)
+{
+    return "\\x" + QByteArray::number(uint(c), 16);
+}
+
+// A text as QSettings writes it as a value.
+QByteArray escapedValue(const QString &plain)
 {
     // A text that starts with '@' would read as a typed value; QSettings doubles the '@', and a
     // text holding a NUL it wraps as @String(…).
@@ -263,7 +220,7 @@ QByteArray IniDocument::escapedValue(const QString &plain)
         if (c == ';' || c == ',' || c == '=')
             needsQuotes = true;
         if (escapeNextIfHex && c < 0x80 && hexValue(char(c)) >= 0) {
-            result += "\\x" + QByteArray::number(uint(c), 16);
+            result += hexEscape(c);
             continue;
         }
         escapeNextIfHex = false;
@@ -300,7 +257,7 @@ QByteArray IniDocument::escapedValue(const QString &plain)
             break;
         default:
             if (c <= 0x1f) {
-                result += "\\x" + QByteArray::number(uint(c), 16);
+                result += hexEscape(c);
                 escapeNextIfHex = true;
             } else if (c < 0x80) {
                 result += char(c);
@@ -318,6 +275,67 @@ QByteArray IniDocument::escapedValue(const QString &plain)
         result.append('"');
     }
     return result;
+}
+
+// The length of the start of `target` that the escaped name `key` decodes to, or -1 when it
+// decodes to anything else. Nothing is allocated: the file is scanned at every read and
+// write, and most names differ from the one sought in their first bytes.
+qsizetype matchedPrefix(QByteArrayView key, QStringView target)
+{
+    qsizetype matched = 0;
+    for (qsizetype i = 0; i < key.size(); ++matched) {
+        if (matched == target.size() || nextKeyChar(key, i) != target[matched].unicode())
+            return -1;
+    }
+    return matched;
+}
+
+// What a "[…]" line holds between its brackets: a section's escaped name, "general" in any case
+// for the general section, or "%General" for a section named "General".
+QByteArrayView headerInside(QByteArrayView line)
+{
+    const qsizetype close = line.indexOf(']');
+    return (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).trimmed();
+}
+
+// The same for the section a "[…]" line opens, named as QSettings names it ("" for the
+// general section).
+qsizetype matchedSection(QByteArrayView line, QStringView target)
+{
+    const QByteArrayView inside = headerInside(line);
+    if (inside.compare("general", Qt::CaseInsensitive) == 0)
+        return 0;
+    if (inside.compare("%general", Qt::CaseInsensitive) == 0) {
+        const QString name = QString::fromLatin1(inside.sliced(1));
+        return target.startsWith(name) ? name.size() : -1;
+    }
+    return matchedPrefix(inside, target);
+}
+
+// The section a "[…]" line opens, decoded, as QSettings names it ("" for the general section).
+QString sectionName(QByteArrayView line)
+{
+    const QByteArrayView inside = headerInside(line);
+    if (inside.compare("general", Qt::CaseInsensitive) == 0)
+        return {};
+    if (inside.compare("%general", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(inside.sliced(1));
+    return unescapedKey(inside);
+}
+
+QByteArrayView trimmedKey(QByteArrayView data, const Line &line)
+{
+    qsizetype end = line.equals;
+    while (end > line.start && (data[end - 1] == ' ' || data[end - 1] == '\t'))
+        --end;
+    return data.sliced(line.start, end - line.start);
+}
+
+} // namespace
+
+IniDocument::IniDocument(QByteArray bytes)
+    : m_bytes(std::move(bytes))
+{
 }
 
 QString IniDocument::unescapedValue(QByteArrayView data)
@@ -435,7 +453,7 @@ IniDocument::Place IniDocument::find(const QString &section, const QString &key)
     // Where in `target` the keys of the current section start, or -1 when none of them can
     // name the entry; the general section's keys are whole names ("Noxaro%202\\Strategie").
     qsizetype keyStart = 0;
-    qsizetype pos = m_bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    qsizetype pos = bodyStart(m_bytes);
     Line line;
     while (nextLine(data, pos, line)) {
         const QByteArrayView text = data.sliced(line.start, line.length);
@@ -467,7 +485,7 @@ QList<IniDocument::Entry> IniDocument::entries() const
     QList<Entry> result;
     const QByteArrayView data(m_bytes);
     QString current;
-    qsizetype pos = m_bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    qsizetype pos = bodyStart(m_bytes);
     Line line;
     while (nextLine(data, pos, line)) {
         const QByteArrayView text = data.sliced(line.start, line.length);
@@ -492,11 +510,6 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
         return std::nullopt;
     return unescapedValue(
         QByteArrayView(m_bytes).sliced(place.valueStart, place.valueEnd - place.valueStart));
-}
-
-void IniDocument::setValue(const QString &section, const QString &key, const QString &text)
-{
-    change(section, key, [&text](const std::optional<QString> &) { return text; });
 }
 
 bool IniDocument::change(const QString &section, const QString &key,
@@ -538,7 +551,7 @@ bool IniDocument::change(const QString &section, const QString &key,
     // The new line was swallowed by an open quote or a backslash on the line before it (a
     // header line or the file's last line). The file's start is always clean: the section
     // goes first, and what stood before the first header keeps its general section.
-    const qsizetype start = before.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    const qsizetype start = bodyStart(before);
     m_bytes = before;
     m_bytes.insert(start, block + "\n[General]\n");
     return true;

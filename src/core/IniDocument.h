@@ -25,11 +25,10 @@ public:
     // The value of `key` in `section` as QSettings would read it as a string (the last of
     // several entries wins; a list "a, b" reads as "a,b"); empty when there is no entry.
     std::optional<QString> value(const QString &section, const QString &key) const;
-    // Replaces the value of the entry that value() reads, keeping its key as written, or adds
-    // the entry at the end of the section's last block, or the section at the end of the file.
-    void setValue(const QString &section, const QString &key, const QString &text);
-    // The same with the text that `change` makes of the value (empty when there is none), in
-    // one scan of the file. Returns whether any byte changed.
+    // Replaces the value of the entry that value() reads with the text that `change` makes of it
+    // (given nothing when there is no entry), keeping its key as written; or adds the entry right
+    // below the section's last header, or the section at the end of the file. One scan of the
+    // file. Returns whether any byte changed.
     bool change(const QString &section, const QString &key,
                 const std::function<QString(const std::optional<QString> &)> &change);
 
@@ -44,10 +43,7 @@ public:
     // Every entry in the order of the file, names decoded; for the tests and the fuzz target.
     QList<Entry> entries() const;
 
-    // The encodings of QSettings' INI format, exposed for the tests and the fuzz target.
-    static QByteArray escapedKey(const QString &key);
-    static QString unescapedKey(QByteArrayView key);
-    static QByteArray escapedValue(const QString &text);
+    // A value's bytes as QSettings reads them as a string; for the fuzz target.
     static QString unescapedValue(QByteArrayView value);
 
 private:
@@ -56,8 +52,8 @@ private:
         // The entry's value bytes, or -1 when there is none.
         qsizetype valueStart = -1;
         qsizetype valueEnd = -1;
-        // Where a new entry goes: after the last line of the section's last block, or -1
-        // when the section does not occur.
+        // Where a new entry goes: right below the section's last header line, or -1 when the
+        // section does not occur.
         qsizetype insertAt = -1;
     };
     Place find(const QString &section, const QString &key) const;

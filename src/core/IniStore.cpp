@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -104,19 +103,9 @@ void IniStore::change(const QString &application, const QString &section, const 
                       const std::function<QString(const std::optional<QString> &)> &change)
 {
     const QString given = filePath(application);
-    int error = 0;
     // A link to a regular file is written through: the link stays, its target gets the change.
-    const QString path = StoreFile::resolve(given, &error);
-    const auto notSaved = [this, &given](int error) {
-        m_saving = false;
-        report(WriteFailed, QStringLiteral("%1 kann nicht geschrieben werden (%2); Statistik "
-                                           "und Optionen werden nicht gespeichert.")
-                                .arg(given, systemError(error)));
-    };
-    struct stat info
-    {};
-    if (path.isEmpty()
-        || (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))) {
+    const QString path = StoreFile::resolve(given);
+    if (path.isEmpty() || StoreFile::isNotRegular(path)) {
         notRegular(given);
         return;
     }
@@ -125,9 +114,11 @@ void IniStore::change(const QString &application, const QString &section, const 
     // Only what must see the file unchanged by others happens under the lock: one read, the
     // edit, and the write with its flush. The leftovers of killed writers are cleared once a
     // run, and the folder is flushed after the lock is let go.
+    const QString lockPath = path + QStringLiteral(".update.lock");
     Outcome outcome = Outcome::Unchanged;
+    int error = 0;
     {
-        const StoreLock lock(path + QStringLiteral(".update.lock"),
+        const StoreLock lock(lockPath,
                              std::chrono::milliseconds(m_lockWasBusy ? LockRetryMs : LockBoundMs));
         switch (lock.state()) {
         case StoreLock::State::Held:
@@ -142,13 +133,12 @@ void IniStore::change(const QString &application, const QString &section, const 
             report(LockBusy, QStringLiteral("eine andere Kopie des Spiels hält die Sperre %1 zu "
                                             "lange; es wird ohne Sperre geschrieben, ein Zähler "
                                             "kann verloren gehen.")
-                                 .arg(path + QStringLiteral(".update.lock")));
+                                 .arg(lockPath));
             break;
         case StoreLock::State::Unusable:
-            report(LockUnusable,
-                   QStringLiteral("die Sperre %1 kann nicht angelegt werden (%2); "
-                                  "es wird ohne Sperre geschrieben.")
-                       .arg(path + QStringLiteral(".update.lock"), systemError(lock.error())));
+            report(LockUnusable, QStringLiteral("die Sperre %1 kann nicht angelegt werden (%2); "
+                                                "es wird ohne Sperre geschrieben.")
+                                     .arg(lockPath, systemError(lock.error())));
             break;
         }
         outcome = rewrite(path, section, key, change, &error);
@@ -160,7 +150,10 @@ void IniStore::change(const QString &application, const QString &section, const 
         notRegular(given);
         break;
     case Outcome::Failed:
-        notSaved(error);
+        m_saving = false;
+        report(WriteFailed, QStringLiteral("%1 kann nicht geschrieben werden (%2); Statistik "
+                                           "und Optionen werden nicht gespeichert.")
+                                .arg(given, systemError(error)));
         break;
     case Outcome::Written:
         StoreFile::syncFolder(path);

@@ -48,9 +48,15 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// The prefix of replace()'s temporary files for `path`; the process id follows it.
+QString temporaryPrefix(const QString &path)
+{
+    return path + QStringLiteral(".tmp.");
+}
+
 } // namespace
 
-QString resolve(const QString &path, int *error)
+QString resolve(const QString &path)
 {
     QString current = path;
     for (int links = 0; links <= MaxLinks; ++links) {
@@ -59,26 +65,28 @@ QString resolve(const QString &path, int *error)
         if (::lstat(QFile::encodeName(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current; // absent, or no link: the caller's read or write tells the rest
         const QString target = QFileInfo(current).symLinkTarget();
-        if (target.isEmpty()) {
-            *error = EINVAL;
+        if (target.isEmpty())
             return {};
-        }
         current = target;
     }
-    *error = ELOOP;
     return {};
+}
+
+bool isNotRegular(const QString &path)
+{
+    struct stat info
+    {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 Content read(const QString &path)
 {
     Content content;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info
-    {};
-    if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (isNotRegular(path)) {
         content.status = Status::NotRegular;
         return content;
     }
+    const QByteArray name = QFile::encodeName(path);
     // Non-blocking, so that a FIFO put here after the check cannot hang the start.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
@@ -88,6 +96,8 @@ Content read(const QString &path)
                                                              : Status::Failed;
         return content;
     }
+    struct stat info
+    {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         content.status = Status::NotRegular;
@@ -113,11 +123,6 @@ Content read(const QString &path)
     }
     ::close(fd);
     return content;
-}
-
-QString temporaryPrefix(const QString &path)
-{
-    return path + QStringLiteral(".tmp.");
 }
 
 int replace(const QString &path, const QByteArray &bytes)

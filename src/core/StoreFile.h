@@ -24,9 +24,13 @@ struct Content
     int error = 0; // errno for Failed
 };
 
-// Follows symbolic links to the file they finally name, which may not exist yet. Empty with
-// `error` set on a loop or a link that cannot be read.
-QString resolve(const QString &path, int *error);
+// Follows symbolic links to the file they finally name, which may not exist yet. Empty on a
+// loop or a link that cannot be read.
+QString resolve(const QString &path);
+
+// Whether something other than a regular file is at `path` (following links): a folder, FIFO,
+// device or socket. Nothing at all there is not.
+bool isNotRegular(const QString &path);
 
 // Reads `path` (following links) without ever blocking on a FIFO or a device.
 Content read(const QString &path);
@@ -41,9 +45,6 @@ int replace(const QString &path, const QByteArray &bytes);
 // cut. Without it the folder may come back naming the old file, whole; so a writer calls it
 // after letting go of the lock, where a slow disk holds up nobody else.
 void syncFolder(const QString &path);
-
-// The prefix of replace()'s temporary files for `path`; the process id follows it.
-QString temporaryPrefix(const QString &path);
 
 // Removes temporary files that a process killed while writing left beside `path`. Call only
 // while holding the store's lock, so that no live writer's file is taken.
