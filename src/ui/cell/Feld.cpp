@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -42,6 +43,37 @@ QRectF outlineBand(const QLineF &twips)
     if (from.y() == to.y())
         return {from.x(), from.y(), to.x() - from.x(), 1};
     return {from.x(), from.y(), 1, to.y() - from.y()};
+}
+
+// The X is red and the O blue, each at `level` from black (0) to full (255).
+quint32 xColour(int level)
+{
+    return quint32(level);
+}
+
+quint32 oColour(int level)
+{
+    return quint32(level) << 16;
+}
+
+// Draws the X and the O in the colours given, each only when it has one.
+void paintMarks(QPainter &painter, std::optional<quint32> x, std::optional<quint32> o)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
+    const double penTwips = Twips::fromPixels(MarkPenPixels);
+    if (x) {
+        painter.setPen(QPen(SystemColor::toQColor(*x), penTwips, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(Line1);
+        painter.drawLine(Line2);
+    }
+    if (o) {
+        painter.setPen(QPen(SystemColor::toQColor(*o), penTwips));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(ShapeBox);
+    }
+    painter.restore();
 }
 } // namespace
 
@@ -191,22 +223,8 @@ void Feld::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), SystemColor::toQColor(m_backColor.value()));
 
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
-    const double penTwips = Twips::fromPixels(MarkPenPixels);
-    if (m_xShown) {
-        painter.setPen(
-            QPen(SystemColor::toQColor(m_strokeColor), penTwips, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(Line1);
-        painter.drawLine(Line2);
-    }
-    if (m_oShown) {
-        painter.setPen(QPen(SystemColor::toQColor(m_circleColor), penTwips));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(ShapeBox);
-    }
-    painter.restore();
+    paintMarks(painter, m_xShown ? std::optional(m_strokeColor) : std::nullopt,
+               m_oShown ? std::optional(m_circleColor) : std::nullopt);
     paintKeyboardCursor(painter);
 
     if (m_outlineVisible) {
@@ -413,13 +431,13 @@ void Feld::endHover(qint16 button, Qt::KeyboardModifiers modifiers, QPointF posi
 
 void Feld::colourX(int level)
 {
-    m_strokeColor = quint32(level);
+    m_strokeColor = xColour(level);
     update();
 }
 
 void Feld::colourO(int level)
 {
-    m_circleColor = quint32(level) << 16;
+    m_circleColor = oColour(level);
     update();
 }
 
@@ -442,28 +460,17 @@ void Feld::paintKeyboardCursor(QPainter &painter) const
     if (emptyCell && !m_xShown && !m_oShown
         && (m_showHelp.value() == Marks::X || m_showHelp.value() == Marks::O)) {
         // The same dim mark, pen and place as the hover preview.
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(1.0 / Twips::PerPixel, 1.0 / Twips::PerPixel);
-        const double penTwips = Twips::fromPixels(MarkPenPixels);
-        if (m_showHelp.value() == Marks::X) {
-            painter.setPen(QPen(SystemColor::toQColor(quint32(PreviewLevel)), penTwips,
-                                Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(Line1);
-            painter.drawLine(Line2);
-        } else {
-            painter.setPen(QPen(SystemColor::toQColor(quint32(PreviewLevel) << 16), penTwips));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(ShapeBox);
-        }
-        painter.restore();
+        if (m_showHelp.value() == Marks::X)
+            paintMarks(painter, xColour(PreviewLevel), std::nullopt);
+        else
+            paintMarks(painter, std::nullopt, oColour(PreviewLevel));
         return;
     }
     QColor colour(0x80, 0x80, 0x80);
     if (m_value.value() == Marks::X)
-        colour = SystemColor::toQColor(0x0000FF);
+        colour = SystemColor::toQColor(xColour(FullLevel));
     else if (m_value.value() == Marks::O)
-        colour = SystemColor::toQColor(0xFF0000);
+        colour = SystemColor::toQColor(oColour(FullLevel));
     // Two pixels wide, two pixels in from the edge: clear of the grid and of the mark.
     const QRect box = rect().adjusted(KeyboardOutlineInset, KeyboardOutlineInset,
                                       -KeyboardOutlineInset, -KeyboardOutlineInset);

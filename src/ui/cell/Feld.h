@@ -32,9 +32,6 @@ class Feld : public Control, public Cell
     Q_PROPERTY(int Index READ Index WRITE setIndex)
 
 public:
-    // MousePointer numbers with a meaning of their own; 1 to 15 name the standard shapes.
-    static constexpr qint16 DefaultPointer = PointerShape::Default;
-    static constexpr qint16 CustomPointer = PointerShape::Custom;
     static constexpr qint16 DefaultEffektDelay = 235;
     // The preview draws the mark at half strength.
     static constexpr int PreviewLevel = 128;

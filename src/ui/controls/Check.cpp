@@ -305,8 +305,7 @@ void Check::setHandPointer(bool overMask)
     m_pointerPixelRatio = ratio;
     // Over the strip that MaskLabel leaves free the control shows its container's pointer.
     if (overMask)
-        setCursor(
-            SvgPicture(QStringLiteral(":/noxaro/cursors/hand.svg")).cursor(ratio, HandHotSpot));
+        setCursor(m_hand.cursor(ratio, HandHotSpot));
     else
         unsetCursor();
 }

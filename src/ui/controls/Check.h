@@ -5,6 +5,7 @@
 #include "Control.h"
 #include "ControlProperty.h"
 #include "EnabledProperty.h"
+#include "SvgPicture.h"
 #include "SystemColor.h"
 
 #include <QFont>
@@ -117,6 +118,8 @@ private:
     bool m_clickArmed = false;
     // Buttons pressed on MaskLabel: their moves and release stay with it wherever the pointer is.
     Qt::MouseButtons m_maskButtons;
+    // The hand over MaskLabel, and the pixel ratio it was last made for.
+    SvgPicture m_hand{QStringLiteral(":/noxaro/cursors/hand.svg")};
     qreal m_pointerPixelRatio = 0;
     // The focus came from the keyboard: a dotted frame around the caption shows where it is.
     // A click gives the focus too, but the mouse's look stays as it always was.
