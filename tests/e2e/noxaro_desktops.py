@@ -26,38 +26,18 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from noxaro_e2e import (BOARD, Failure, check, check_ends, command_line,  # noqa: E402
-                        is_black, is_blue, is_red, parse_ppm, start_xvfb, stop)
+from noxaro_e2e import (BUTTONS, GRID_POINT, MARGIN_POINT, WINDOW_H, WINDOW_W,  # noqa: E402
+                        Failure, cell_centre, check, check_ends, check_placed, command_line,
+                        find_window, is_black, is_red, program_output, read_marks, run_tool,
+                        screen, shot, start_xvfb, stop, wait_for, window_geometry)
 
-SCREEN_W, SCREEN_H = 1024, 768
-WINDOW_W, WINDOW_H = 217, 246
-BUTTONS = {"exit": (18, 18), "x": (48, 18), "o": (78, 18), "optionen": (168, 18),
-           "info": (198, 18)}
 BUTTON_SIZE = 26
-MARGIN_POINT = (2, 120)  # on picMoveMask, left of the board
 WINDOW_MANAGERS = {
     "none": None,
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
 }
 DRAGS = [(60, 40), (-90, 25)]
-
-
-def cell_centre(index):
-    column, row = (index - 1) % 3, (index - 1) // 3
-    return 5 + 70 * column + 33, 35 + 70 * row + 33
-
-
-def wait_for(condition, timeout, what):
-    """Polls `condition` until it returns a true value; fails after `timeout` seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.05)
 
 
 class XConnection:
@@ -73,7 +53,8 @@ class XConnection:
         check(head[0] == 1, "the X server refused the grabbing client")
         vendor_length = struct.unpack_from("<H", body, 16)[0]
         formats = body[21]
-        self.root = struct.unpack_from("<I", body, 32 + (vendor_length + 3) // 4 * 4 + 8 * formats)[0]
+        first_screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
+        self.root = struct.unpack_from("<I", body, first_screen)[0]
 
     def _read(self, size):
         data = b""
@@ -119,36 +100,24 @@ class Desktop:
         self.xvfb, self.display = start_xvfb()
         command = WINDOW_MANAGERS.get(self.wm)
         # No Wayland and no platform of the user's: the program must choose X by itself.
-        self.env = {k: v for k, v in os.environ.items()
-                    if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE")}
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")
+                    and k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE")}
         self.env.update(DISPLAY=":" + self.display, XDG_RUNTIME_DIR=self.runtime,
                         HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"))
         if command:
             self.manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                             stderr=subprocess.DEVNULL)
-            wait_for(lambda: "window id" in self.tool(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                     20, f"{self.wm} to manage the screen")
+            supporting = ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]
+            wait_for(lambda: "window id" in self.tool(supporting), 20,
+                     f"{self.wm} to manage the screen")
 
     def stop(self):
         stop(self.manager)
         stop(self.xvfb)
         shutil.rmtree(self.home, ignore_errors=True)
 
-    def tool(self, argv, timeout=10):
-        try:
-            done = subprocess.run(argv, env=self.env, capture_output=True, text=True,
-                                  timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"{' '.join(argv)} did not finish within {timeout} s")
-        check(done.returncode == 0, f"{' '.join(argv)} failed: {done.stderr.strip()}")
-        return done.stdout
-
-    def shot(self, left, top, width, height):
-        data = subprocess.run(["import", "-window", "root", "-crop",
-                               f"{width}x{height}+{left}+{top}", "-depth", "8", "ppm:-"],
-                              env=self.env, capture_output=True, timeout=20)
-        check(data.returncode == 0, "import could not take a screenshot: " + data.stderr.decode())
-        return parse_ppm(data.stdout)
+    def tool(self, argv):
+        return run_tool(self.env, argv)
 
 
 class Game:
@@ -163,19 +132,13 @@ class Game:
 
     def find_window(self):
         try:
-            found = self.desktop.tool(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                       str(self.process.pid)], timeout=20).split()
+            return find_window(self.desktop.env, self.process.pid)[0]
         except Failure:
-            found = None
-        if not found:
             self.stop()
             raise Failure("the window did not appear on X")
-        return found[0]
 
     def geometry(self):
-        fields = dict(line.split("=", 1) for line in self.desktop.tool(
-            ["xdotool", "getwindowgeometry", "--shell", self.window]).split())
-        return (int(fields["X"]), int(fields["Y"])), (int(fields["WIDTH"]), int(fields["HEIGHT"]))
+        return window_geometry(self.desktop.env, self.window)
 
     def origin(self):
         return self.geometry()[0]
@@ -188,34 +151,24 @@ class Game:
         self.desktop.tool(["xdotool", "mousemove", "0", "0"])
 
     def screen(self):
-        left, top = self.origin()
-        return self.desktop.shot(left, top, WINDOW_W, WINDOW_H)
+        return screen(self.desktop.env, self.origin())
 
-    def region(self, left, top, width, height):
-        x, y = self.origin()
-        image = self.desktop.shot(x + left, y + top, width, height)
-        return image.rgb
+    def shot(self, name):
+        return shot(self.desktop.env, self.origin(), self.desktop.shots, name)
 
     def button_region(self, name):
-        x, y = BUTTONS[name]
-        return self.region(x - BUTTON_SIZE // 2, y - BUTTON_SIZE // 2, BUTTON_SIZE, BUTTON_SIZE)
+        """The pixels of a toolbar button, to compare its looks."""
+        (left, top), (x, y) = self.origin(), BUTTONS[name]
+        corner = (left + x - BUTTON_SIZE // 2, top + y - BUTTON_SIZE // 2)
+        return screen(self.desktop.env, corner, (BUTTON_SIZE, BUTTON_SIZE)).rgb
 
     def board(self):
-        image = self.screen()
-        marks = ""
-        for i in range(1, 10):
-            x, y = cell_centre(i)
-            if is_red(image.pixel(x, y)):
-                marks += "X"
-            elif is_blue(image.pixel(x, y - 24)):
-                marks += "O"
-            else:
-                marks += "."
-        return marks
+        return read_marks(self.screen())
 
-    def output(self):
-        self.log.seek(0)
-        return self.log.read().strip()
+    def failure(self, failure):
+        """Why this run failed, with what the program printed."""
+        output = program_output(self.log)
+        return str(failure) + (f"\n    program output: {output}" if output else "")
 
     def stop(self):
         stop(self.process)
@@ -241,7 +194,8 @@ class WaylandGame(Game):
 
 def check_states(desktop, game):
     states = desktop.tool(["xprop", "-id", game.window, "_NET_WM_STATE"])
-    for state in ("_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+    for state in ("_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                  "_NET_WM_STATE_SKIP_PAGER"):
         check(state in states, f"_NET_WM_STATE lacks {state}: {states.strip()}")
 
 
@@ -287,11 +241,7 @@ def drag(desktop, game, dx, dy):
 def one_start(desktop, binary, number):
     game = Game(desktop, binary)
     try:
-        (left, top), size = game.geometry()
-        check(size == (WINDOW_W, WINDOW_H), f"window is {size}, expected {WINDOW_W}x{WINDOW_H}")
-        centre = ((SCREEN_W - WINDOW_W) // 2, (SCREEN_H - WINDOW_H) // 2)
-        check(abs(left - centre[0]) <= 1 and abs(top - centre[1]) <= 1,
-              f"window at {(left, top)}, expected centred at {centre}")
+        check_placed(*game.geometry())
         check_states(desktop, game)
         # The fade ends in black cells and the first game, the human playing X.
         wait_for(lambda: is_black(game.screen().pixel(*cell_centre(5))), 10, "the fade to end")
@@ -313,8 +263,7 @@ def one_start(desktop, binary, number):
             grabber.close()
         check(status == 0, f"another client's GrabPointer gave status {status}, not GrabSuccess")
         if number == 1:
-            image = game.screen()
-            image.save_png(os.path.join(desktop.shots, f"desktop-{desktop.wm}.png"))
+            game.shot(f"desktop-{desktop.wm}")
         game.park()
 
         for dx, dy in DRAGS:
@@ -325,8 +274,7 @@ def one_start(desktop, binary, number):
         check_ends(game.process, "the exit button")
         return None
     except Failure as failure:
-        output = game.output()
-        return str(failure) + (f"\n    program output: {output}" if output else "")
+        return game.failure(failure)
     finally:
         game.stop()
 
@@ -360,7 +308,8 @@ def wayland_session(binary, shots):
         weston = subprocess.Popen(
             ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={size[0]}",
              f"--height={size[1]}", f"--socket={name}", "--shell=kiosk-shell.so", "--no-config",
-             "--idle-time=0"], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "--idle-time=0"],
+            env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: os.path.exists(os.path.join(desktop.runtime, name)), 20, "weston's socket")
         def output_window():
             for line in desktop.tool(["xwininfo", "-root", "-children"]).splitlines():
@@ -386,7 +335,7 @@ def wayland_session(binary, shots):
             x, y = cell_centre(empty)
             game.pointer(x, y)
             wait_for(lambda: game.screen().pixel(x, y - 24)[2] > 60, 5, "the preview on Wayland")
-            game.screen().save_png(os.path.join(shots, "desktop-wayland.png"))
+            game.shot("desktop-wayland")
             game.park()
             wait_for(lambda: is_black(game.screen().pixel(x, y - 24)), 5,
                      "the preview to end when the pointer leaves the window")
@@ -395,8 +344,7 @@ def wayland_session(binary, shots):
             game.pointer(*BUTTONS["optionen"], "click", "1")
             game.park()
             # The black panel covers the grid between the cells, too.
-            grid = (BOARD[0] + 67, BOARD[1] + 33)
-            wait_for(lambda: (lambda image: is_black(image.pixel(*grid))
+            wait_for(lambda: (lambda image: is_black(image.pixel(*GRID_POINT))
                               and not is_red(image.pixel(*cell_centre(marked))))(game.screen()),
                      10, "the options panel over the board")
             # Apart by more than the double-click time: a second press on the same button
@@ -409,9 +357,8 @@ def wayland_session(binary, shots):
             game.pointer(*BUTTONS["exit"], "click", "1")
             check_ends(game.process, "the exit button")
         except Failure as failure:
-            game.screen().save_png(os.path.join(shots, "desktop-wayland-failed.png"))
-            out = game.output()
-            failures.append(f"Wayland only: {failure}" + (f"\n    program output: {out}" if out else ""))
+            game.shot("desktop-wayland-failed")
+            failures.append("Wayland only: " + game.failure(failure))
         finally:
             game.stop()
 

@@ -35,7 +35,9 @@ BUTTONS = {  # centre of each toolbar button
     "info": (198, 18),
 }
 BOARD = (5, 35, 206, 206)  # left, top, width, height of the board (cells and grid)
-CELL_SIZE = 66
+CELL_STEP = 70  # from one cell to the next: 66 for the cell, 4 for the grid line
+GRID_POINT = (BOARD[0] + 67, BOARD[1] + 33)  # on the grid between cells 1 and 2
+MARGIN_POINT = (2, 120)  # on the window's margin (picMoveMask), left of the board
 MAX_GAMES = 16
 LINES = [(1, 2, 3), (4, 5, 6), (7, 8, 9), (1, 4, 7), (2, 5, 8), (3, 6, 9), (1, 5, 9), (3, 5, 7)]
 
@@ -47,6 +49,19 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def wait_for(condition, timeout, what):
+    """Polls `condition` until it returns a true value, and returns that; fails after `timeout`
+    seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.05)
 
 
 # --- images -------------------------------------------------------------------------------
@@ -169,14 +184,20 @@ def check_ends(process, what):
     check(status == 0, f"the program ended with status {status}")
 
 
+def program_output(log):
+    """What the program printed into the open file `log` (which may be None)."""
+    if not log:
+        return ""
+    log.seek(0)
+    return log.read().strip()
+
+
 def report_failure(label, failure, log):
     """Says why the test failed, followed by what the program printed into `log`."""
     print(f"{label} FAILED:", failure, file=sys.stderr)
-    if log:
-        log.seek(0)
-        output = log.read().strip()
-        if output:
-            print("program output:\n" + output, file=sys.stderr)
+    output = program_output(log)
+    if output:
+        print("program output:\n" + output, file=sys.stderr)
 
 
 def stop(process):
@@ -189,6 +210,98 @@ def stop(process):
             process.wait()
 
 
+# --- the window on X ----------------------------------------------------------------------
+
+
+def run_tool(env, argv, timeout=10, what=None):
+    """Runs a tool in `env` and returns its output; fails when it fails or takes longer than
+    `timeout` seconds (`what` says what it was waiting for)."""
+    try:
+        done = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"timed out waiting for {what or ' '.join(argv)}")
+    check(done.returncode == 0, f"{' '.join(argv)} failed: {done.stderr.strip()}")
+    return done.stdout
+
+
+def window_geometry(env, window):
+    """The X window's origin and size on the screen."""
+    fields = dict(line.split("=", 1) for line in
+                  run_tool(env, ["xdotool", "getwindowgeometry", "--shell", window]).split())
+    return (int(fields["X"]), int(fields["Y"])), (int(fields["WIDTH"]), int(fields["HEIGHT"]))
+
+
+def find_window(env, pid):
+    """Waits for the visible window of process `pid`; returns its id, origin and size."""
+    search = ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)]
+    found = run_tool(env, search, timeout=20, what="the game's window").split()
+    check(found, "the game's window did not appear")
+    return (found[0], *window_geometry(env, found[0]))
+
+
+def check_placed(origin, size):
+    """The window has its fixed size and is centred on the screen that start_xvfb makes."""
+    check(size == (WINDOW_W, WINDOW_H),
+          f"window is {size[0]}x{size[1]}, expected {WINDOW_W}x{WINDOW_H}")
+    centre = ((SCREEN_W - WINDOW_W) // 2, (SCREEN_H - WINDOW_H) // 2)
+    check(abs(origin[0] - centre[0]) <= 1 and abs(origin[1] - centre[1]) <= 1,
+          f"window at {origin}, expected centred at {centre}")
+
+
+def screen(env, origin, size=(WINDOW_W, WINDOW_H)):
+    """The part of the screen of `size` at `origin`: by default the window at `origin`."""
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=env,
+                          capture_output=True, timeout=20)
+    check(data.returncode == 0, "import could not take a screenshot: " + data.stderr.decode())
+    return parse_ppm(data.stdout).crop(origin[0], origin[1], *size)
+
+
+def shot(env, origin, folder, name):
+    """A screenshot of the window at `origin`, kept as `name`.png in `folder`."""
+    image = screen(env, origin)
+    image.save_png(os.path.join(folder, name + ".png"))
+    return image
+
+
+# --- the board ----------------------------------------------------------------------------
+
+
+def cell_centre(index):
+    """The centre of cell `index` (1 to 9, row by row) in the window."""
+    column, row = (index - 1) % 3, (index - 1) // 3
+    return BOARD[0] + CELL_STEP * column + 33, BOARD[1] + CELL_STEP * row + 33
+
+
+def read_cell(image, index):
+    """The mark on cell `index` of a screenshot of the window: "X", "O" or "."."""
+    x, y = cell_centre(index)
+    # The X's strokes cross in the middle; the O's ring passes above the middle.
+    if is_red(image.pixel(x, y)):
+        return "X"
+    if is_blue(image.pixel(x, y - 24)):
+        return "O"
+    return "."
+
+
+def read_marks(image):
+    """The board in a screenshot of the window, cells 1 to 9 as a string of "X", "O", "."."""
+    return "".join(read_cell(image, i) for i in range(1, 10))
+
+
+def read_board(env, origin):
+    """The board of the window at `origin`, from screenshots."""
+    # Marks are redrawn from black by the end displays, so one look can miss one; three
+    # looks spread over longer than a drawing animation see every mark at full colour.
+    board = ["."] * 9
+    for look in range(3):
+        if look:
+            time.sleep(0.15)
+        for i, mark in enumerate(read_marks(screen(env, origin))):
+            if mark != ".":
+                board[i] = mark
+    return "".join(board)
+
+
 # --- the session --------------------------------------------------------------------------
 
 
@@ -198,6 +311,7 @@ class Session:
         self.xvfb = self.game = None
         self.config = tempfile.mkdtemp(prefix="noxaro-e2e-")
         self.env = None
+        self.window = None
         self.origin = (0, 0)
         self.log = None
 
@@ -212,27 +326,8 @@ class Session:
     def start_game(self):
         self.log = open(os.path.join(self.config, "noxaro.log"), "w+")
         self.game = subprocess.Popen([self.binary], env=self.env, stdout=self.log, stderr=self.log)
-        search = ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.game.pid)]
-        window = self.tool(search, timeout=20, what="the game's window").split()
-        check(window, "the game's window did not appear")
-        geometry = dict(line.split("=", 1) for line in
-                        self.tool(["xdotool", "getwindowgeometry", "--shell", window[0]]).split())
-        self.origin = (int(geometry["X"]), int(geometry["Y"]))
-        size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
-        check(size == (WINDOW_W, WINDOW_H),
-              f"window is {size[0]}x{size[1]}, expected {WINDOW_W}x{WINDOW_H}")
-        centre = ((SCREEN_W - WINDOW_W) // 2, (SCREEN_H - WINDOW_H) // 2)
-        check(abs(self.origin[0] - centre[0]) <= 1 and abs(self.origin[1] - centre[1]) <= 1,
-              f"window at {self.origin}, expected centred at {centre}")
-
-    def tool(self, argv, timeout=10, what=None):
-        try:
-            done = subprocess.run(argv, env=self.env, capture_output=True, text=True,
-                                  timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"timed out waiting for {what or ' '.join(argv)}")
-        check(done.returncode == 0, f"{' '.join(argv)} failed: {done.stderr.strip()}")
-        return done.stdout
+        self.window, self.origin, size = find_window(self.env, self.game.pid)
+        check_placed(self.origin, size)
 
     def stop(self):
         for process in (self.game, self.xvfb):
@@ -242,55 +337,19 @@ class Session:
     # pointer and screen
 
     def click(self, x, y, button=1):
-        self.tool(["xdotool", "mousemove", str(self.origin[0] + x), str(self.origin[1] + y),
-                   "click", str(button)])
+        run_tool(self.env, ["xdotool", "mousemove", str(self.origin[0] + x),
+                            str(self.origin[1] + y), "click", str(button)])
         # Park the pointer off the window so that no cell previews a mark in a screenshot.
-        self.tool(["xdotool", "mousemove", "0", "0"])
+        run_tool(self.env, ["xdotool", "mousemove", "0", "0"])
 
     def press_button(self, name):
         self.click(*BUTTONS[name])
 
-    def screen(self):
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                              capture_output=True, timeout=20)
-        check(data.returncode == 0, "import could not take a screenshot: " + data.stderr.decode())
-        image = parse_ppm(data.stdout)
-        return image.crop(self.origin[0], self.origin[1], WINDOW_W, WINDOW_H)
-
-    def shot(self, name, image=None):
-        image = image or self.screen()
-        image.save_png(os.path.join(self.shots, name + ".png"))
-        return image
-
-    # the board
-
-    @staticmethod
-    def cell_origin(index):
-        column, row = (index - 1) % 3, (index - 1) // 3
-        return BOARD[0] + 70 * column, BOARD[1] + 70 * row
-
-    def read_cell(self, image, index):
-        left, top = self.cell_origin(index)
-        # The X's strokes cross in the middle; the O's ring passes above the middle.
-        if is_red(image.pixel(left + 33, top + 33)):
-            return "X"
-        if is_blue(image.pixel(left + 33, top + 9)):
-            return "O"
-        return "."
+    def shot(self, name):
+        return shot(self.env, self.origin, self.shots, name)
 
     def read_board(self):
-        # Marks are redrawn from black by the end displays, so one look can miss one; three
-        # looks spread over longer than a drawing animation see every mark at full colour.
-        board = ["."] * 9
-        for look in range(3):
-            if look:
-                time.sleep(0.15)
-            image = self.screen()
-            for i in range(9):
-                mark = self.read_cell(image, i + 1)
-                if mark != ".":
-                    board[i] = mark
-        return "".join(board)
+        return read_board(self.env, self.origin)
 
 
 def check_shown_before_bus(session):
@@ -370,10 +429,8 @@ def run(binary, shots):
 
         start = session.shot("start")
         for i in range(1, 10):
-            left, top = session.cell_origin(i)
-            check(is_black(start.pixel(left + 33, top + 33)),
-                  f"cell {i} is not black after the fade")
-        grid, margin = start.pixel(BOARD[0] + 67, BOARD[1] + 33), start.pixel(2, 120)
+            check(is_black(start.pixel(*cell_centre(i))), f"cell {i} is not black after the fade")
+        grid, margin = start.pixel(*GRID_POINT), start.pixel(*MARGIN_POINT)
         check(grid == margin and not is_black(grid),
               f"the grid between the cells is {grid}, not the window's colour {margin}")
         check(start.count(lambda p: p[2] > 150 and p[0] < 120, 93, 5, 59, 26) > 50,
@@ -381,7 +438,7 @@ def run(binary, shots):
 
         # First game, as X: the centre, then the computer answers with an O.
         me, opening = "X", 5
-        session.click(*[c + 33 for c in session.cell_origin(5)])
+        session.click(*cell_centre(5))
         time.sleep(0.8)
         board = session.read_board()
         check(board[4] == "X", f"no red X on the clicked centre cell: board {board}")
@@ -422,7 +479,7 @@ def run(binary, shots):
             # Play the current game to its end.
             while winner(board) is None and "." in board:
                 move = choose_move(board, me, opening)
-                session.click(*[c + 33 for c in session.cell_origin(move)])
+                session.click(*cell_centre(move))
                 time.sleep(0.8)
                 after = session.read_board()
                 check(after[move - 1] == me,

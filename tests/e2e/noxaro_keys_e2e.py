@@ -23,12 +23,10 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from noxaro_e2e import (Failure, check, check_ends, choose_move, command_line,  # noqa: E402
-                        is_blue, is_red, parse_ppm, read_store, report_failure, start_xvfb,
-                        stop, winner)
+from noxaro_e2e import (Failure, cell_centre, check, check_ends, choose_move,  # noqa: E402
+                        command_line, find_window, read_board, read_store, report_failure,
+                        run_tool, screen, shot, start_xvfb, stop, wait_for, winner)
 
-WINDOW_W, WINDOW_H = 217, 246
-BOARD = (5, 35)  # top-left corner of cell 1 in the window, in pixels
 # The keypad's digit over each cell: 7 8 9 is the keypad's top row.
 KEYPAD = {1: 7, 2: 8, 3: 9, 4: 4, 5: 5, 6: 6, 7: 1, 8: 2, 9: 3}
 TOOLBAR = ["Beenden", "Neues Spiel als X", "Neues Spiel als O – der Computer beginnt",
@@ -76,37 +74,17 @@ class Session:
 
     def start_game(self):
         # The pointer waits in the corner, away from the window, and is not touched again.
-        self.tool(["xdotool", "mousemove", "0", "0"])
+        run_tool(self.env, ["xdotool", "mousemove", "0", "0"])
         self.log = open(os.path.join(self.config, "noxaro.log"), "w+")
         self.game = subprocess.Popen([self.binary], env=self.env, stdout=self.log, stderr=self.log)
-        search = ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.game.pid)]
-        window = self.tool(search, timeout=20, what="the game's window").split()
-        check(window, "the game's window did not appear")
-        self.window = window[0]
-        geometry = dict(line.split("=", 1) for line in
-                        self.tool(["xdotool", "getwindowgeometry", "--shell", self.window]).split())
-        self.origin = (int(geometry["X"]), int(geometry["Y"]))
+        self.window, self.origin, _ = find_window(self.env, self.game.pid)
         # The window takes the keyboard itself when it shows: nothing here gives it the focus.
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            if self.tool(["xdotool", "getwindowfocus"]).strip() == self.window:
-                break
-            time.sleep(0.1)
-        else:
-            raise Failure("the game's window did not take the keyboard focus")
-
-    def tool(self, argv, timeout=10, what=None):
-        try:
-            done = subprocess.run(argv, env=self.env, capture_output=True, text=True,
-                                  timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"timed out waiting for {what or ' '.join(argv)}")
-        check(done.returncode == 0, f"{' '.join(argv)} failed: {done.stderr.strip()}")
-        return done.stdout
+        wait_for(lambda: run_tool(self.env, ["xdotool", "getwindowfocus"]).strip() == self.window,
+                 10, "the game's window to take the keyboard focus")
 
     def key(self, *names):
         for name in names:
-            self.tool(["xdotool", "key", name])
+            run_tool(self.env, ["xdotool", "key", name])
             time.sleep(0.05)
 
     def stop(self):
@@ -121,35 +99,13 @@ class Session:
         shutil.rmtree(self.config, ignore_errors=True)
 
     def screen(self):
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                              capture_output=True, timeout=20)
-        check(data.returncode == 0, "import could not take a screenshot: " + data.stderr.decode())
-        return parse_ppm(data.stdout).crop(self.origin[0], self.origin[1], WINDOW_W, WINDOW_H)
+        return screen(self.env, self.origin)
 
     def shot(self, name):
-        image = self.screen()
-        image.save_png(os.path.join(self.shots, name + ".png"))
-        return image
-
-    @staticmethod
-    def cell_centre(index):
-        column, row = (index - 1) % 3, (index - 1) // 3
-        return BOARD[0] + 70 * column + 33, BOARD[1] + 70 * row + 33
+        return shot(self.env, self.origin, self.shots, name)
 
     def read_board(self):
-        # The end displays redraw marks from black; three looks see every mark in full colour.
-        board = ["."] * 9
-        for look in range(3):
-            if look:
-                time.sleep(0.15)
-            image = self.screen()
-            for i in range(1, 10):
-                x, y = self.cell_centre(i)
-                if is_red(image.pixel(x, y)):
-                    board[i - 1] = "X"
-                elif is_blue(image.pixel(x, y - 24)):
-                    board[i - 1] = "O"
-        return "".join(board)
+        return read_board(self.env, self.origin)
 
     def atspi(self, *args, background=False):
         argv = [self.atspi_python, os.path.join(HERE, "atspi_probe.py"), *args]
@@ -191,7 +147,8 @@ def check_tree(session):
           "no frame called Noxaro under the application")
     under_window = [(r[1], r[2]) for r in rows if r[0] == "2"]
     for i in range(1, 10):
-        check(("push button", f"Feld {i}: leer") in under_window, f"no push button 'Feld {i}: leer'")
+        check(("push button", f"Feld {i}: leer") in under_window,
+              f"no push button 'Feld {i}: leer'")
     for name in TOOLBAR:
         check(("push button", name) in under_window, f"no push button '{name}'")
     check(("image", "Noxaro") in under_window, "the title picture is not an image called Noxaro")
@@ -214,13 +171,13 @@ def run(binary, shots, atspi_python):
         # The first arrow shows the keyboard cursor on the centre: the dim preview of the X.
         session.key("Down")
         image = session.shot("keys-cursor-centre")
-        check(is_dim_red(image.pixel(*session.cell_centre(5))),
-              f"no dim X under the keyboard cursor on cell 5: {image.pixel(*session.cell_centre(5))}")
+        check(is_dim_red(image.pixel(*cell_centre(5))),
+              f"no dim X under the keyboard cursor on cell 5: {image.pixel(*cell_centre(5))}")
         session.key("Up", "Left")
         session.cursor = 1
         image = session.screen()
-        check(is_dim_red(image.pixel(*session.cell_centre(1))), "the cursor did not move to cell 1")
-        check(not is_dim_red(image.pixel(*session.cell_centre(5))), "cell 5 still shows the cursor")
+        check(is_dim_red(image.pixel(*cell_centre(1))), "the cursor did not move to cell 1")
+        check(not is_dim_red(image.pixel(*cell_centre(5))), "cell 5 still shows the cursor")
 
         # One whole game by keys alone, with each way of playing a cell in turn; the end of the
         # game is watched for on the accessibility bus meanwhile.
@@ -245,8 +202,10 @@ def run(binary, shots, atspi_python):
 
         store = read_store(session.config)
         check(store.get("Spiele insgesamt") == "1", f"games played is not 1: {store}")
-        check(store.get("gewonnene Spiele", "0") == ("1" if result == "X" else "0"), f"won: {store}")
-        check(store.get("verlorene Spiele", "0") == ("1" if result == "O" else "0"), f"lost: {store}")
+        check(store.get("gewonnene Spiele", "0") == ("1" if result == "X" else "0"),
+              f"won: {store}")
+        check(store.get("verlorene Spiele", "0") == ("1" if result == "O" else "0"),
+              f"lost: {store}")
 
         time.sleep(0.5)
         watcher.terminate()
