@@ -3,10 +3,8 @@
 #include "Simulator.h"
 
 #include "Beeper.h"
-#include "Lines.h"
 #include "Random.h"
 
-#include <algorithm>
 #include <bit>
 #include <chrono>
 
@@ -24,14 +22,6 @@ constexpr std::uint64_t SecondsPerDay = 86400;
 
 // The centre of a cell in twips, where the simulated human presses and releases.
 constexpr float CellCentre = 495.0f;
-
-bool hasLine(const std::array<MemoryCell, 9> &cells, Mark mark)
-{
-    return std::any_of(Lines.begin(), Lines.end(), [&](const auto &line) {
-        return std::all_of(line.begin(), line.end(),
-                           [&](qint16 cell) { return cells[std::size_t(cell - 1)].value == mark; });
-    });
-}
 
 } // namespace
 
@@ -124,6 +114,9 @@ Simulator::PlayResult Simulator::play(std::uint64_t games, Mark computerMark, bo
     result.games = games;
     const Mark humanMark = otherMark(computerMark);
     const GameState &state = m_game->state();
+    Mark winner = Marks::Empty;
+    const QMetaObject::Connection ended =
+        QObject::connect(m_game.get(), &Game::GameEnded, [&winner](Mark mark) { winner = mark; });
     const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t game = 0; game < games; ++game) {
         if (computerMark == Marks::O)
@@ -136,7 +129,7 @@ Simulator::PlayResult Simulator::play(std::uint64_t games, Mark computerMark, bo
             m_game->Feld_MouseUp(cell, 1, 0, CellCentre, CellCentre);
             m_game->Feld_Click(cell);
             if (state.GameOver) {
-                if (hasLine(m_cells, humanMark))
+                if (winner == humanMark)
                     ++result.humanWins;
                 else
                     ++result.computerWins;
@@ -150,5 +143,6 @@ Simulator::PlayResult Simulator::play(std::uint64_t games, Mark computerMark, bo
     }
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QObject::disconnect(ended);
     return result;
 }
