@@ -60,12 +60,13 @@ int main(int argc, char *argv[])
 
     // Qt gets its own options, and the platform chosen here when the user chose none.
     QStringList qtArguments = options.qtArguments;
-    const QString platform = StartOptions::choosePlatform(
-        options.platformChosen, qEnvironmentVariable("QT_QPA_PLATFORM"),
-        qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString platformVariable = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString platform = StartOptions::choosePlatform(options.platformChosen, platformVariable,
+                                                          qEnvironmentVariable("DISPLAY"),
+                                                          qEnvironmentVariable("WAYLAND_DISPLAY"));
     if (!platform.isEmpty()) {
         qtArguments << QStringLiteral("-platform") << platform;
-    } else if (!options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    } else if (!options.platformChosen && platformVariable.isEmpty()) {
         // Qt would abort with a message about its plugins; say what is really missing.
         std::fprintf(stderr,
                      "%s: Keine grafische Sitzung gefunden: weder DISPLAY noch "
