@@ -145,10 +145,14 @@ QString About::homepageAddress()
     return QStringLiteral(NOXARO_HOMEPAGE);
 }
 
+QString About::versionText()
+{
+    return QStringLiteral("Version %1.%2").arg(NOXARO_VERSION_MAJOR).arg(NOXARO_VERSION_MINOR);
+}
+
 void About::UserControl_Initialize()
 {
-    m_infoLabel[1]->setText(
-        QStringLiteral("Version %1.%2").arg(NOXARO_VERSION_MAJOR).arg(NOXARO_VERSION_MINOR));
+    m_infoLabel[1]->setText(versionText());
     placeFrames(Frame1Top, Frame2Top);
     ApplyEffectLevel(0);
 }

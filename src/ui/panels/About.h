@@ -38,9 +38,10 @@ public:
     void Timer1_Timer();
     void Homepage_Click();
 
-    // Build-time settings: the maker's notice and the homepage address.
+    // Build-time settings: the maker's notice and the homepage address; and the version line.
     static QString makerNotice();
     static QString homepageAddress();
+    static QString versionText();
 
     LogoFrame *Frame1() const { return m_frame1; }
     QWidget *Frame2() const { return m_frame2; }

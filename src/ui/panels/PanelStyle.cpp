@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelStyle.h"
 
+#include "About.h"
 #include "Twips.h"
 
 #include <QFontDatabase>
@@ -45,11 +46,10 @@ const std::vector<Fitting> &texts()
         {QStringLiteral("Statistik löschen"), 8.25, false, 1590 - 315},
         {QStringLiteral("Statistik wird nicht gespeichert"), 8.25, false, 2700},
         {QStringLiteral("Noxaro Simulation"), 11.25, true, 2940 - 525},
-        {QStringLiteral("Version 2.2"), 9.75, false, 2940 - 525},
-        {QString::fromUtf8(NOXARO_MAKER_NOTICE), 9, false, 2940 - 75},
+        {About::versionText(), 9.75, false, 2940 - 525},
+        {About::makerNotice(), 9, false, 2940 - 75},
         // The about panel shortens the address to its host where the whole one does not fit.
-        {QStringLiteral("Homepage: ") + QUrl(QStringLiteral(NOXARO_HOMEPAGE)).host(), 9, false,
-         2940 - 75},
+        {QStringLiteral("Homepage: ") + QUrl(About::homepageAddress()).host(), 9, false, 2940 - 75},
     };
     return all;
 }
