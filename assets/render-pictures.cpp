@@ -9,6 +9,8 @@
 // a comma-separated list of scales of the picture's own size ("1x,2x") or of square pixel
 // sizes ("16px,32px").
 
+#include "PrerenderedPictures.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -17,7 +19,6 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -48,8 +49,7 @@ QList<QSize> sizesOf(const QString &list, QSize ownSize)
             const double scale = item.chopped(1).toDouble(&ok);
             if (!ok || scale <= 0 || scale > 16)
                 return {};
-            sizes.append(QSize(int(std::ceil(ownSize.width() * scale)),
-                               int(std::ceil(ownSize.height() * scale))));
+            sizes.append(devicePixelsFor(ownSize, scale));
         } else {
             return {};
         }

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QImageReader>
-#include <cmath>
 
 SvgPicture::SvgPicture(const QString &path)
     : m_path(path)
@@ -79,10 +78,7 @@ QPixmap SvgPicture::pixmap(qreal devicePixelRatio) const
         && qFuzzyCompare(state.rendered.devicePixelRatio(), devicePixelRatio))
         return state.rendered;
 
-    const QSize ownSize = size();
-    const QSize devicePixels(int(std::ceil(ownSize.width() * devicePixelRatio)),
-                             int(std::ceil(ownSize.height() * devicePixelRatio)));
-    QPixmap rendered = pixmap(devicePixels);
+    QPixmap rendered = pixmap(devicePixelsFor(size(), devicePixelRatio));
     rendered.setDevicePixelRatio(devicePixelRatio);
     state.rendered = rendered;
     return rendered;
