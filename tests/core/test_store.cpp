@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniStore.h"
+#include "LockHolder.h"
 #include "Settings.h"
-#include "StoreLock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -53,16 +53,6 @@ int runWorker(const QString &filePath, int increments)
         std::fflush(stdout);
     }
     return 0;
-}
-
-// Takes the store's lock, says so, and keeps it until killed.
-int holdLock(const QString &filePath)
-{
-    const StoreLock lock(filePath + QStringLiteral(".update.lock"), std::chrono::seconds(5));
-    std::fputs(lock.state() == StoreLock::State::Held ? "held\n" : "failed\n", stdout);
-    std::fflush(stdout);
-    for (;;)
-        ::pause();
 }
 
 // A QSettings value as the store's one text (a hand-written "a, b" reads as a list).
@@ -283,7 +273,7 @@ void TestStore::updateReadsDefaultAndWritesChange()
     store.update("ZORVAN", "Noxaro 2", "k", "d", append);
     QCOMPARE(seen, QStringList({"d", "d+"}));
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "k", "x"), QStringLiteral("d++"));
-    QVERIFY2(!QFile::exists(iniPath() + ".update.lock"), "the lock must be released");
+    QVERIFY2(!QFile::exists(IniStore::lockPath(iniPath())), "the lock must be released");
 }
 
 void TestStore::handEditedListReadsAsText()
@@ -581,7 +571,7 @@ void TestStore::staleLocksAreTakenOver_data()
 void TestStore::staleLocksAreTakenOver()
 {
     QFETCH(QString, lock);
-    const QString lockPath = iniPath() + QStringLiteral(".update.lock");
+    const QString lockPath = IniStore::lockPath(iniPath());
     if (lock == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(lockPath));
     } else {
@@ -608,17 +598,9 @@ void TestStore::stoppedHolderCostsOneBoundedWait()
     IniStore store(iniPath());
     Settings settings(store);
     settings.increment(Settings::Count::Played);
-    QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", iniPath()});
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readAll(), QByteArray("held\n"));
-    ::kill(pid_t(holder.processId()), SIGSTOP);
-    // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
-    const auto killHolder = qScopeGuard([&holder] {
-        if (holder.processId() > 0)
-            ::kill(pid_t(holder.processId()), SIGKILL);
-        holder.waitForFinished(10000);
-    });
+    StoppedLockHolder holder(iniPath());
+    QVERIFY(holder.answered());
+    QCOMPARE(holder.answer(), QByteArray("held\n"));
 
     QElapsedTimer clock;
     clock.start();
@@ -633,8 +615,7 @@ void TestStore::stoppedHolderCostsOneBoundedWait()
     QCOMPARE(played(store), QStringLiteral("4"));
 
     // The holder gone, the lock is free at once.
-    ::kill(pid_t(holder.processId()), SIGKILL);
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.kill());
     clock.restart();
     settings.increment(Settings::Count::Played);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
@@ -694,8 +675,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments.at(1) == WorkerFlag)
         return runWorker(arguments.at(2), arguments.at(3).toInt());
-    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--hold-lock"))
-        return holdLock(arguments.at(2));
+    if (arguments.size() == 3 && arguments.at(1) == LockHolder::HoldLockFlag)
+        return LockHolder::holdLockMain(arguments.at(2));
     TestStore test;
     return QTest::qExec(&test, argc, argv);
 }

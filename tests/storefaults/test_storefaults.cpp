@@ -4,9 +4,9 @@
 #include "Check.h"
 #include "CountingBeeper.h"
 #include "IniStore.h"
+#include "LockHolder.h"
 #include "Optionen.h"
 #include "SeededRandom.h"
-#include "StoreLock.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
 
@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -54,20 +53,6 @@ enum class Fault {
     LockInUnwritableFolder,
     StoppedHolder,
 };
-
-// With this first argument the executable holds the store's lock until it is killed.
-const QString HoldLockFlag = QStringLiteral("--hold-lock");
-
-int holdLock(const QString &storePath)
-{
-    const StoreLock lock(storePath + QStringLiteral(".update.lock"), std::chrono::seconds(5));
-    if (lock.state() != StoreLock::State::Held)
-        return 1;
-    std::printf("held\n");
-    std::fflush(stdout);
-    for (;;)
-        ::pause();
-}
 
 // Collects what the code under test writes to stderr, on the real file descriptor.
 class StderrCapture
@@ -237,7 +222,7 @@ public:
         return QStringLiteral("unknown fault");
     }
 
-    QString lockPath() const { return path() + QStringLiteral(".update.lock"); }
+    QString lockPath() const { return IniStore::lockPath(path()); }
 
     // Takes the fault away again: the file readable with its old content, the folder writable,
     // no folder where the file belongs.
@@ -304,25 +289,13 @@ private:
     {
         if (!writeFile(path(), content))
             return QStringLiteral("cannot write the file");
-        m_holder = std::make_unique<QProcess>();
-        m_holder->start(QCoreApplication::applicationFilePath(), {HoldLockFlag, path()});
-        if (!m_holder->waitForReadyRead(10000) || !m_holder->readAll().startsWith("held")
-            || m_holder->processId() <= 0)
+        m_holder = std::make_unique<StoppedLockHolder>(path());
+        if (!m_holder->answered() || !m_holder->answer().startsWith("held"))
             return QStringLiteral("the lock holder did not start");
-        ::kill(pid_t(m_holder->processId()), SIGSTOP);
         return {};
     }
 
-    void stopHolder()
-    {
-        if (!m_holder)
-            return;
-        // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
-        if (m_holder->processId() > 0)
-            ::kill(pid_t(m_holder->processId()), SIGKILL);
-        m_holder->waitForFinished(10000);
-        m_holder.reset();
-    }
+    void stopHolder() { m_holder.reset(); }
 
     void restoreFileSizeLimit()
     {
@@ -375,7 +348,7 @@ private:
     bool m_limited = false;
     struct rlimit m_fileSizeLimit
     {};
-    std::unique_ptr<QProcess> m_holder;
+    std::unique_ptr<StoppedLockHolder> m_holder;
 };
 
 QByteArray randomBytes(int size)
@@ -663,8 +636,8 @@ void TestStoreFaults::twoCopiesKeepEachOthersOptions()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == HoldLockFlag)
-        return holdLock(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == LockHolder::HoldLockFlag)
+        return LockHolder::holdLockMain(QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     TestStoreFaults test;
     QTEST_SET_MAIN_SOURCE_PATH
