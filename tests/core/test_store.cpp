@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "IniStore.h"
 #include "LockHolder.h"
 #include "Settings.h"
+#include "SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,10 +22,8 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <sys/mount.h>
-#include <sys/resource.h>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -61,18 +61,6 @@ QString plainText(const QVariant &value)
     if (value.userType() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
     return value.toString();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString played(IniStore &store)
@@ -416,7 +404,7 @@ void TestStore::foreignLinesSurviveExactly()
                              "[Noxaro%202]\nSpiele%20insgesamt=1\ngewonnene%20Spiele=2\n"
                              "Strategie=0\n# not a key\nVerzoegerung=7\n\n"
                              "[Alpha]\nz=1\n";
-    QCOMPARE(fileBytes(iniPath()), after);
+    QCOMPARE(readBytes(iniPath()), after);
     QCOMPARE(QFileInfo(iniPath()).dir().entryList(QDir::Files), QStringList{"ZORVAN.ini"});
 
     // A file that ends inside an open quote would swallow a section added at its end.
@@ -424,7 +412,7 @@ void TestStore::foreignLinesSurviveExactly()
     QVERIFY(writeBytes(iniPath(), open));
     settings.increment(Settings::Count::Lost);
     QCOMPARE(settings.countText(Settings::Count::Lost), QStringLiteral("1"));
-    QVERIFY(fileBytes(iniPath()).endsWith(open));
+    QVERIFY(readBytes(iniPath()).endsWith(open));
 }
 
 // Each way a new version of the file can fail to reach the disk, on a real file system.
@@ -443,34 +431,19 @@ void TestStore::failedWriteKeepsTheFile()
     const QString path = QDir(folder).filePath(QStringLiteral("ZORVAN.ini"));
     const QByteArray before = "[Noxaro%202]\nSpiele%20insgesamt=5\nVerzoegerung=40\n\n[Other]\n"
                               + QByteArray(19000, 'k') + "=1\n";
-    struct rlimit limit
-    {};
-    bool mounted = false;
+    std::optional<SmallDisk> disk;
+    std::optional<FileSizeLimit> limit;
     if (how == QLatin1String("tmpfs")) {
-        if (::mount("noxaro-test", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=128k")
-            != 0)
+        disk.emplace(folder);
+        if (!disk->isMounted())
             QSKIP("mounting a tmpfs needs the superuser");
-        mounted = true;
     }
-    const auto cleanUp = qScopeGuard([&] {
-        if (how == QLatin1String("rlimit"))
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        if (mounted)
-            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
-    });
     QVERIFY(writeBytes(path, before));
-    const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
-    if (mounted) {
-        struct statvfs space
-        {};
-        QCOMPARE(::statvfs(QFile::encodeName(folder).constData(), &space), 0);
-        writeBytes(filler, QByteArray(qint64(space.f_bavail * space.f_frsize) - 8192, 'x'));
+    if (disk) {
+        QVERIFY(disk->fill(8192));
     } else {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        struct rlimit small = limit;
-        small.rlim_cur = 8192;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        limit.emplace(8192);
+        QVERIFY(limit->isSet());
     }
 
     IniStore store(path);
@@ -478,14 +451,14 @@ void TestStore::failedWriteKeepsTheFile()
     QVERIFY(store.isSaving());
     settings.increment(Settings::Count::Played);
     QVERIFY(!store.isSaving());
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(readBytes(path), before);
     QCOMPARE(QDir(folder).entryList({"ZORVAN.ini*"}, QDir::Files | QDir::Hidden),
              QStringList{"ZORVAN.ini"});
 
-    if (mounted)
-        QFile::remove(filler);
+    if (disk)
+        disk->removeFiller();
     else
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        limit->restore();
     settings.increment(Settings::Count::Played);
     QVERIFY(store.isSaving());
     QCOMPARE(played(store), QStringLiteral("6"));
@@ -501,7 +474,7 @@ void TestStore::linkIsWrittenThrough()
     IniStore store(iniPath());
     Settings(store).increment(Settings::Count::Played);
     QVERIFY(QFileInfo(iniPath()).isSymLink());
-    QCOMPARE(fileBytes(target), QByteArray("[Noxaro%202]\nSpiele%20insgesamt=6\n"));
+    QCOMPARE(readBytes(target), QByteArray("[Noxaro%202]\nSpiele%20insgesamt=6\n"));
     QVERIFY(store.isSaving());
 }
 
@@ -649,7 +622,7 @@ void TestStore::killedCopiesLoseNoOtherCount()
             ::kill(pid_t(victim.processId()), SIGKILL);
         QVERIFY(victim.waitForFinished(10000));
         collect(victim);
-        const QByteArray file = fileBytes(iniPath());
+        const QByteArray file = readBytes(iniPath());
         QVERIFY2(file.startsWith("[Noxaro%202]\nSpiele%20insgesamt=") && file.endsWith("\n")
                      && file.count('\n') == 2,
                  file.constData());
