@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "IniStore.h"
 #include "LockHolder.h"
+#include "RamTemporaryDir.h"
 #include "Settings.h"
 #include "SmallDisk.h"
 
@@ -31,16 +32,6 @@ namespace {
 
 // With this first argument the executable is a worker of the two-process test, not the tests.
 const QString WorkerFlag = QStringLiteral("--increment-worker");
-
-// Same-millisecond writes, the case the store must guard against, need a fast file system;
-// a RAM disk shows them where a disk's flush would hide them.
-std::unique_ptr<QTemporaryDir> fastTemporaryDir()
-{
-    const QFileInfo ramDisk(QStringLiteral("/dev/shm"));
-    if (ramDisk.isDir() && ramDisk.isWritable())
-        return std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/noxaro-store-XXXXXX"));
-    return std::make_unique<QTemporaryDir>();
-}
 
 int runWorker(const QString &filePath, int increments)
 {
@@ -110,7 +101,7 @@ private:
 
 void TestStore::init()
 {
-    m_dir = fastTemporaryDir();
+    m_dir = ramTemporaryDir();
     QVERIFY(m_dir->isValid());
 }
 
