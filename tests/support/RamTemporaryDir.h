@@ -15,7 +15,8 @@ inline std::unique_ptr<QTemporaryDir> ramTemporaryDir()
 {
     const QFileInfo ramDisk(QStringLiteral("/dev/shm"));
     if (ramDisk.isDir() && ramDisk.isWritable()) {
-        auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/noxaro-test-XXXXXX"));
+        auto folder =
+            std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/noxaro-test-XXXXXX"));
         if (folder->isValid())
             return folder;
     }
