@@ -45,6 +45,11 @@ QString IniStore::filePath(const QString &application) const
     return QFileInfo(m_filePath).dir().filePath(application + QStringLiteral(".ini"));
 }
 
+QString IniStore::lockPath(const QString &storePath)
+{
+    return storePath + QStringLiteral(".update.lock");
+}
+
 void IniStore::report(Problem problem, const QString &message) const
 {
     if (m_reported & problem)
@@ -114,7 +119,7 @@ void IniStore::change(const QString &application, const QString &section, const 
     // Only what must see the file unchanged by others happens under the lock: one read, the
     // edit, and the write with its flush. The leftovers of killed writers are cleared once a
     // run, and the folder is flushed after the lock is let go.
-    const QString lockPath = path + QStringLiteral(".update.lock");
+    const QString lockPath = IniStore::lockPath(path);
     Outcome outcome = Outcome::Unchanged;
     int error = 0;
     {

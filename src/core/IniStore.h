@@ -29,6 +29,9 @@ public:
     // The INI file that holds the entries of `application`.
     QString filePath(const QString &application) const;
 
+    // The lock file beside `storePath` that every write of that file holds.
+    static QString lockPath(const QString &storePath);
+
     QString read(const QString &application, const QString &section, const QString &key,
                  const QString &defaultText) const override;
     void write(const QString &application, const QString &section, const QString &key,

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "IniStore.h"
+#include "LockHolder.h"
+#include "RamTemporaryDir.h"
 #include "Settings.h"
-#include "StoreLock.h"
+#include "SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,10 +23,8 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <sys/mount.h>
-#include <sys/resource.h>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,16 +32,6 @@ namespace {
 
 // With this first argument the executable is a worker of the two-process test, not the tests.
 const QString WorkerFlag = QStringLiteral("--increment-worker");
-
-// Same-millisecond writes, the case the store must guard against, need a fast file system;
-// a RAM disk shows them where a disk's flush would hide them.
-std::unique_ptr<QTemporaryDir> fastTemporaryDir()
-{
-    const QFileInfo ramDisk(QStringLiteral("/dev/shm"));
-    if (ramDisk.isDir() && ramDisk.isWritable())
-        return std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/noxaro-store-XXXXXX"));
-    return std::make_unique<QTemporaryDir>();
-}
 
 int runWorker(const QString &filePath, int increments)
 {
@@ -55,34 +46,12 @@ int runWorker(const QString &filePath, int increments)
     return 0;
 }
 
-// Takes the store's lock, says so, and keeps it until killed.
-int holdLock(const QString &filePath)
-{
-    const StoreLock lock(filePath + QStringLiteral(".update.lock"), std::chrono::seconds(5));
-    std::fputs(lock.state() == StoreLock::State::Held ? "held\n" : "failed\n", stdout);
-    std::fflush(stdout);
-    for (;;)
-        ::pause();
-}
-
 // A QSettings value as the store's one text (a hand-written "a, b" reads as a list).
 QString plainText(const QVariant &value)
 {
     if (value.userType() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
     return value.toString();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString played(IniStore &store)
@@ -132,7 +101,7 @@ private:
 
 void TestStore::init()
 {
-    m_dir = fastTemporaryDir();
+    m_dir = ramTemporaryDir();
     QVERIFY(m_dir->isValid());
 }
 
@@ -283,7 +252,7 @@ void TestStore::updateReadsDefaultAndWritesChange()
     store.update("ZORVAN", "Noxaro 2", "k", "d", append);
     QCOMPARE(seen, QStringList({"d", "d+"}));
     QCOMPARE(store.read("ZORVAN", "Noxaro 2", "k", "x"), QStringLiteral("d++"));
-    QVERIFY2(!QFile::exists(iniPath() + ".update.lock"), "the lock must be released");
+    QVERIFY2(!QFile::exists(IniStore::lockPath(iniPath())), "the lock must be released");
 }
 
 void TestStore::handEditedListReadsAsText()
@@ -426,7 +395,7 @@ void TestStore::foreignLinesSurviveExactly()
                              "[Noxaro%202]\nSpiele%20insgesamt=1\ngewonnene%20Spiele=2\n"
                              "Strategie=0\n# not a key\nVerzoegerung=7\n\n"
                              "[Alpha]\nz=1\n";
-    QCOMPARE(fileBytes(iniPath()), after);
+    QCOMPARE(readBytes(iniPath()), after);
     QCOMPARE(QFileInfo(iniPath()).dir().entryList(QDir::Files), QStringList{"ZORVAN.ini"});
 
     // A file that ends inside an open quote would swallow a section added at its end.
@@ -434,7 +403,7 @@ void TestStore::foreignLinesSurviveExactly()
     QVERIFY(writeBytes(iniPath(), open));
     settings.increment(Settings::Count::Lost);
     QCOMPARE(settings.countText(Settings::Count::Lost), QStringLiteral("1"));
-    QVERIFY(fileBytes(iniPath()).endsWith(open));
+    QVERIFY(readBytes(iniPath()).endsWith(open));
 }
 
 // Each way a new version of the file can fail to reach the disk, on a real file system.
@@ -453,34 +422,19 @@ void TestStore::failedWriteKeepsTheFile()
     const QString path = QDir(folder).filePath(QStringLiteral("ZORVAN.ini"));
     const QByteArray before = "[Noxaro%202]\nSpiele%20insgesamt=5\nVerzoegerung=40\n\n[Other]\n"
                               + QByteArray(19000, 'k') + "=1\n";
-    struct rlimit limit
-    {};
-    bool mounted = false;
+    std::optional<SmallDisk> disk;
+    std::optional<FileSizeLimit> limit;
     if (how == QLatin1String("tmpfs")) {
-        if (::mount("noxaro-test", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=128k")
-            != 0)
+        disk.emplace(folder);
+        if (!disk->isMounted())
             QSKIP("mounting a tmpfs needs the superuser");
-        mounted = true;
     }
-    const auto cleanUp = qScopeGuard([&] {
-        if (how == QLatin1String("rlimit"))
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        if (mounted)
-            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
-    });
     QVERIFY(writeBytes(path, before));
-    const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
-    if (mounted) {
-        struct statvfs space
-        {};
-        QCOMPARE(::statvfs(QFile::encodeName(folder).constData(), &space), 0);
-        writeBytes(filler, QByteArray(qint64(space.f_bavail * space.f_frsize) - 8192, 'x'));
+    if (disk) {
+        QVERIFY(disk->fill(8192));
     } else {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        struct rlimit small = limit;
-        small.rlim_cur = 8192;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        limit.emplace(8192);
+        QVERIFY(limit->isSet());
     }
 
     IniStore store(path);
@@ -488,14 +442,14 @@ void TestStore::failedWriteKeepsTheFile()
     QVERIFY(store.isSaving());
     settings.increment(Settings::Count::Played);
     QVERIFY(!store.isSaving());
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(readBytes(path), before);
     QCOMPARE(QDir(folder).entryList({"ZORVAN.ini*"}, QDir::Files | QDir::Hidden),
              QStringList{"ZORVAN.ini"});
 
-    if (mounted)
-        QFile::remove(filler);
+    if (disk)
+        disk->removeFiller();
     else
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        limit->restore();
     settings.increment(Settings::Count::Played);
     QVERIFY(store.isSaving());
     QCOMPARE(played(store), QStringLiteral("6"));
@@ -511,7 +465,7 @@ void TestStore::linkIsWrittenThrough()
     IniStore store(iniPath());
     Settings(store).increment(Settings::Count::Played);
     QVERIFY(QFileInfo(iniPath()).isSymLink());
-    QCOMPARE(fileBytes(target), QByteArray("[Noxaro%202]\nSpiele%20insgesamt=6\n"));
+    QCOMPARE(readBytes(target), QByteArray("[Noxaro%202]\nSpiele%20insgesamt=6\n"));
     QVERIFY(store.isSaving());
 }
 
@@ -581,7 +535,7 @@ void TestStore::staleLocksAreTakenOver_data()
 void TestStore::staleLocksAreTakenOver()
 {
     QFETCH(QString, lock);
-    const QString lockPath = iniPath() + QStringLiteral(".update.lock");
+    const QString lockPath = IniStore::lockPath(iniPath());
     if (lock == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(lockPath));
     } else {
@@ -608,17 +562,9 @@ void TestStore::stoppedHolderCostsOneBoundedWait()
     IniStore store(iniPath());
     Settings settings(store);
     settings.increment(Settings::Count::Played);
-    QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", iniPath()});
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readAll(), QByteArray("held\n"));
-    ::kill(pid_t(holder.processId()), SIGSTOP);
-    // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
-    const auto killHolder = qScopeGuard([&holder] {
-        if (holder.processId() > 0)
-            ::kill(pid_t(holder.processId()), SIGKILL);
-        holder.waitForFinished(10000);
-    });
+    StoppedLockHolder holder(iniPath());
+    QVERIFY(holder.answered());
+    QCOMPARE(holder.answer(), QByteArray("held\n"));
 
     QElapsedTimer clock;
     clock.start();
@@ -633,8 +579,7 @@ void TestStore::stoppedHolderCostsOneBoundedWait()
     QCOMPARE(played(store), QStringLiteral("4"));
 
     // The holder gone, the lock is free at once.
-    ::kill(pid_t(holder.processId()), SIGKILL);
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.kill());
     clock.restart();
     settings.increment(Settings::Count::Played);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
@@ -668,7 +613,7 @@ void TestStore::killedCopiesLoseNoOtherCount()
             ::kill(pid_t(victim.processId()), SIGKILL);
         QVERIFY(victim.waitForFinished(10000));
         collect(victim);
-        const QByteArray file = fileBytes(iniPath());
+        const QByteArray file = readBytes(iniPath());
         QVERIFY2(file.startsWith("[Noxaro%202]\nSpiele%20insgesamt=") && file.endsWith("\n")
                      && file.count('\n') == 2,
                  file.constData());
@@ -694,8 +639,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments.at(1) == WorkerFlag)
         return runWorker(arguments.at(2), arguments.at(3).toInt());
-    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--hold-lock"))
-        return holdLock(arguments.at(2));
+    if (arguments.size() == 3 && arguments.at(1) == LockHolder::HoldLockFlag)
+        return LockHolder::holdLockMain(arguments.at(2));
     TestStore test;
     return QTest::qExec(&test, argc, argv);
 }

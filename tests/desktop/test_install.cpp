@@ -20,6 +20,22 @@ const QString dataDir = QStringLiteral(NOXARO_INSTALL_DATADIR);
 // Under any prefix but /usr the program goes to bin/, where PATH and the desktop look.
 const QString binDir = QStringLiteral("bin");
 
+// Installs the build under `prefix`; empty on success, else what went wrong.
+QString installInto(const QString &prefix)
+{
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(NOXARO_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(NOXARO_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix});
+    if (!install.waitForFinished(120000))
+        return QStringLiteral("cmake --install did not finish");
+    if (install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0)
+        return QStringLiteral("cmake --install failed:\n")
+               + QString::fromLocal8Bit(install.readAll());
+    return {};
+}
+
 // The value of `key` in the [Desktop Entry] group, without locale.
 QString desktopValue(const QString &path, const QString &key)
 {
@@ -84,14 +100,8 @@ private:
 void TestInstall::initTestCase()
 {
     QVERIFY(m_prefix.isValid());
-    QProcess install;
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(NOXARO_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(NOXARO_BUILD_DIR),
-                   QStringLiteral("--prefix"), m_prefix.path()});
-    QVERIFY(install.waitForFinished(120000));
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
-             install.readAll().constData());
+    const QString failure = installInto(m_prefix.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestInstall::installedFile_data()
@@ -157,14 +167,8 @@ void TestInstall::desktopEntryStartsTheProgram()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString prefix = root.filePath(folder);
-    QProcess install;
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(NOXARO_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(NOXARO_BUILD_DIR),
-                   QStringLiteral("--prefix"), prefix});
-    QVERIFY(install.waitForFinished(120000));
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
-             install.readAll().constData());
+    const QString failure = installInto(prefix);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     const QString exec = desktopValue(
         prefix + "/" + dataDir + "/applications/" + appId + ".desktop", QStringLiteral("Exec"));
@@ -179,7 +183,7 @@ void TestInstall::desktopEntryStartsTheProgram()
     } else {
         QVERIFY2(!command.contains(u' '), qPrintable(exec));
     }
-    QCOMPARE(command, prefix + "/bin/noxaro");
+    QCOMPARE(command, prefix + "/" + binDir + "/noxaro");
     QCOMPARE(exec.startsWith(u'"'), folder.contains(u' '));
 
     QProcess program;

@@ -46,12 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     FUZZ_CHECK(platform == options.platformChosen, input);
-    if (options.platformChosen)
-        FUZZ_CHECK(StartOptions::choosePlatform(true, {}, QStringLiteral(":0"), {}).isEmpty(),
-                   input);
-    // The help that a run could print names the options that led here.
-    FUZZ_CHECK(StartOptions::helpText(QStringLiteral("noxaro"), true)
-                   .contains(QLatin1String("--help-all")),
-               input);
     return 0;
 }

@@ -1,34 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Noxaro developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniStore.h"
+#include "RamTemporaryDir.h"
 #include "Settings.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
 #include <memory>
-
-namespace {
-
-// This test is about how two copies' increments interleave, so the store lives on a RAM disk
-// when there is one: a disk whose flush stalls beyond the lock's bound on a busy machine makes
-// a copy give up the lock and may lose a count by design, which the store's own tests cover.
-std::unique_ptr<QTemporaryDir> ramTemporaryDir()
-{
-    const QFileInfo ramDisk(QStringLiteral("/dev/shm"));
-    if (ramDisk.isDir() && ramDisk.isWritable()) {
-        auto folder =
-            std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/noxaro-twoplayers-XXXXXX"));
-        if (folder->isValid())
-            return folder;
-    }
-    return std::make_unique<QTemporaryDir>();
-}
-
-} // namespace
 
 // Two copies of the program play at the same time on one settings file: no count may be lost.
 class TestTwoPlayers : public QObject

@@ -3,10 +3,13 @@
 #include "Button.h"
 #include "Check.h"
 #include "CountingBeeper.h"
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "IniStore.h"
+#include "LockHolder.h"
 #include "Optionen.h"
 #include "SeededRandom.h"
-#include "StoreLock.h"
+#include "SmallDisk.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
 
@@ -17,21 +20,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -54,20 +52,6 @@ enum class Fault {
     LockInUnwritableFolder,
     StoppedHolder,
 };
-
-// With this first argument the executable holds the store's lock until it is killed.
-const QString HoldLockFlag = QStringLiteral("--hold-lock");
-
-int holdLock(const QString &storePath)
-{
-    const StoreLock lock(storePath + QStringLiteral(".update.lock"), std::chrono::seconds(5));
-    if (lock.state() != StoreLock::State::Held)
-        return 1;
-    std::printf("held\n");
-    std::fflush(stdout);
-    for (;;)
-        ::pause();
-}
 
 // Collects what the code under test writes to stderr, on the real file descriptor.
 class StderrCapture
@@ -123,12 +107,6 @@ QStringList statisticsLines(const QList<int> &counts)
             statisticsLine(counts.at(2), 2)};
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 // Whether a new file can be made in `folder`, tried for real.
 bool canCreateIn(const QString &folder)
 {
@@ -167,10 +145,9 @@ public:
     }
     ~BrokenStore()
     {
-        stopHolder();
-        restoreFileSizeLimit();
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+        m_holder.reset();
+        m_fileSizeLimit.reset();
+        m_disk.reset();
         if (m_immutable)
             setImmutable(m_folder, false);
         QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -193,7 +170,8 @@ public:
         case Fault::RandomBytes:
         case Fault::Truncated:
         case Fault::OddText:
-            return writeFile(path(), content) ? QString() : QStringLiteral("cannot write the file");
+            return writeBytes(path(), content) ? QString()
+                                               : QStringLiteral("cannot write the file");
         case Fault::UnreadableFile:
             return makeUnreadable();
         case Fault::UnwritableFolder:
@@ -203,32 +181,24 @@ public:
         case Fault::FullDisk:
             return fillDisk();
         case Fault::FileSizeLimit:
-            if (!writeFile(path(), content))
+            if (!writeBytes(path(), content))
                 return QStringLiteral("cannot write the file");
-            // Any write beyond the limit fails with EFBIG, for the superuser as well.
-            ::signal(SIGXFSZ, SIG_IGN);
-            ::getrlimit(RLIMIT_FSIZE, &m_fileSizeLimit);
-            m_limited = true;
-            {
-                struct rlimit small = m_fileSizeLimit;
-                small.rlim_cur = rlim_t(content.size() / 2);
-                ::setrlimit(RLIMIT_FSIZE, &small);
-            }
+            m_fileSizeLimit = std::make_unique<FileSizeLimit>(rlim_t(content.size() / 2));
             return {};
         case Fault::Fifo:
             return ::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0
                        ? QString()
                        : QStringLiteral("cannot make a FIFO");
         case Fault::EmptyLock:
-            return writeFile(path(), content) && writeFile(lockPath(), {})
+            return writeBytes(path(), content) && writeBytes(lockPath(), {})
                        ? QString()
                        : QStringLiteral("cannot write the files");
         case Fault::FolderAsLock:
-            return writeFile(path(), content) && QDir().mkpath(lockPath())
+            return writeBytes(path(), content) && QDir().mkpath(lockPath())
                        ? QString()
                        : QStringLiteral("cannot make the folder");
         case Fault::LockInUnwritableFolder:
-            if (!writeFile(lockPath(), "12345\nnoxaro\nsomewhere\n"))
+            if (!writeBytes(lockPath(), "12345\nnoxaro\nsomewhere\n"))
                 return QStringLiteral("cannot write the lock");
             return makeFolderUnwritable();
         case Fault::StoppedHolder:
@@ -237,7 +207,7 @@ public:
         return QStringLiteral("unknown fault");
     }
 
-    QString lockPath() const { return path() + QStringLiteral(".update.lock"); }
+    QString lockPath() const { return IniStore::lockPath(path()); }
 
     // Takes the fault away again: the file readable with its old content, the folder writable,
     // no folder where the file belongs.
@@ -246,7 +216,7 @@ public:
         switch (fault) {
         case Fault::UnreadableFile:
             QFile::remove(path());
-            writeFile(path(), m_content);
+            writeBytes(path(), m_content);
             break;
         case Fault::UnwritableFolder:
             if (m_immutable)
@@ -257,10 +227,10 @@ public:
             QDir(path()).removeRecursively();
             break;
         case Fault::FullDisk:
-            QFile::remove(QDir(m_folder).filePath(QStringLiteral("filler")));
+            m_disk->removeFiller();
             break;
         case Fault::FileSizeLimit:
-            restoreFileSizeLimit();
+            m_fileSizeLimit.reset();
             break;
         case Fault::Fifo:
             QFile::remove(path());
@@ -269,7 +239,7 @@ public:
             mend(Fault::UnwritableFolder);
             break;
         case Fault::StoppedHolder:
-            stopHolder();
+            m_holder.reset();
             break;
         default:
             break;
@@ -280,60 +250,28 @@ private:
     // A small RAM disk as the folder, nearly full: less free space than the file has.
     QString fillDisk()
     {
-        const QByteArray folder = QFile::encodeName(m_folder);
-        if (::mount("noxaro-test", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    "size=128k,mode=0700")
-            != 0)
+        m_disk = std::make_unique<SmallDisk>(m_folder);
+        if (!m_disk->isMounted())
             return QStringLiteral("cannot mount a small tmpfs here (needs the superuser)");
-        m_mounted = true;
-        if (!writeFile(path(), m_content))
+        if (!writeBytes(path(), m_content))
             return QStringLiteral("cannot write the file");
-        struct statvfs space
-        {};
-        ::statvfs(folder.constData(), &space);
-        const qint64 free = qint64(space.f_bavail) * qint64(space.f_frsize);
-        const qint64 leave = m_content.size() / 2;
-        if (free > leave
-            && !writeFile(QDir(m_folder).filePath(QStringLiteral("filler")),
-                          QByteArray(free - leave, 'x')))
-            return {}; // a partly written filler fills the disk just as well
+        m_disk->fill(m_content.size() / 2);
         return {};
     }
 
     QString stopAHolder(const QByteArray &content)
     {
-        if (!writeFile(path(), content))
+        if (!writeBytes(path(), content))
             return QStringLiteral("cannot write the file");
-        m_holder = std::make_unique<QProcess>();
-        m_holder->start(QCoreApplication::applicationFilePath(), {HoldLockFlag, path()});
-        if (!m_holder->waitForReadyRead(10000) || !m_holder->readAll().startsWith("held")
-            || m_holder->processId() <= 0)
+        m_holder = std::make_unique<StoppedLockHolder>(path());
+        if (!m_holder->answered() || !m_holder->answer().startsWith("held"))
             return QStringLiteral("the lock holder did not start");
-        ::kill(pid_t(m_holder->processId()), SIGSTOP);
         return {};
-    }
-
-    void stopHolder()
-    {
-        if (!m_holder)
-            return;
-        // processId() is 0 once it has ended, and kill(0) would hit this test's own group.
-        if (m_holder->processId() > 0)
-            ::kill(pid_t(m_holder->processId()), SIGKILL);
-        m_holder->waitForFinished(10000);
-        m_holder.reset();
-    }
-
-    void restoreFileSizeLimit()
-    {
-        if (m_limited)
-            ::setrlimit(RLIMIT_FSIZE, &m_fileSizeLimit);
-        m_limited = false;
     }
 
     QString makeUnreadable()
     {
-        if (!writeFile(path(), m_content))
+        if (!writeBytes(path(), m_content))
             return QStringLiteral("cannot write the file");
         QFile::setPermissions(path(), QFile::Permissions());
         QFile file(path());
@@ -351,7 +289,7 @@ private:
 
     QString makeFolderUnwritable()
     {
-        if (!m_content.isEmpty() && !writeFile(path(), m_content))
+        if (!m_content.isEmpty() && !writeBytes(path(), m_content))
             return QStringLiteral("cannot write the file");
         QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
         if (!canCreateIn(m_folder))
@@ -371,11 +309,9 @@ private:
     QString m_how;
     bool m_immutable = false;
     bool m_linkToItself = false;
-    bool m_mounted = false;
-    bool m_limited = false;
-    struct rlimit m_fileSizeLimit
-    {};
-    std::unique_ptr<QProcess> m_holder;
+    std::unique_ptr<SmallDisk> m_disk;
+    std::unique_ptr<FileSizeLimit> m_fileSizeLimit;
+    std::unique_ptr<StoppedLockHolder> m_holder;
 };
 
 QByteArray randomBytes(int size)
@@ -525,10 +461,8 @@ void TestStoreFaults::brokenStore()
     if (!broken.how().isEmpty())
         qInfo("the fault is %s", qPrintable(broken.how()));
     const auto onDisk = [&broken] {
-        if (!QFileInfo(broken.path()).isFile())
-            return QByteArray("<no file>");
-        QFile file(broken.path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        return QFileInfo(broken.path()).isFile() ? readBytes(broken.path())
+                                                 : QByteArray("<no file>");
     };
     const QByteArray before = onDisk();
     StderrCapture complaints;
@@ -663,8 +597,8 @@ void TestStoreFaults::twoCopiesKeepEachOthersOptions()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == HoldLockFlag)
-        return holdLock(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == LockHolder::HoldLockFlag)
+        return LockHolder::holdLockMain(QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     TestStoreFaults test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -91,7 +91,7 @@ private slots:
     void modeBoxesStayOpposite_data();
     void modeBoxesStayOpposite();
     void modeClickNormalisesAStrayValue();
-    void saveWritesDelayAndMode();
+    void saveWithoutChangeWritesNothing();
     void resetBoxClearsTheCounts();
     void resetBoxCheckedTwiceResetsNothing();
     void fadeLevels_data();
@@ -250,12 +250,14 @@ void TestOptionen::delayFieldFiltersTypedInput_data()
     deleteAll.addKeyClick(Qt::Key_Backspace);
 
     QTest::newRow("1a5 gives 15") << "" << 0 << keys("1a5") << "15" << 2 << "15";
-    QTest::newRow("150 gives 100") << "" << 0 << keys("150") << "100" << 3 << "100";
-    QTest::newRow("a fourth digit is not taken") << "" << 0 << keys("1234") << "100" << 3 << "100";
+    // A delay equal to the one the panel read ("100") is not the player's change: not written.
+    QTest::newRow("150 gives 100") << "" << 0 << keys("150") << "100" << 3 << "<absent>";
+    QTest::newRow("a fourth digit is not taken")
+        << "" << 0 << keys("1234") << "100" << 3 << "<absent>";
     QTest::newRow("letters only leave it empty") << "" << 0 << keys("x-y") << "" << 0 << "0";
     QTest::newRow("007 kept, stored as 7") << "" << 0 << keys("007") << "007" << 3 << "7";
     QTest::newRow("5 before 12 gives 100, caret kept")
-        << "12" << 0 << keys("5") << "100" << 1 << "100";
+        << "12" << 0 << keys("5") << "100" << 1 << "<absent>";
     QTest::newRow("letter inside dropped, caret kept")
         << "19" << 1 << keys("x") << "19" << 2 << "19";
     QTest::newRow("deleting everything stored as 0") << "50" << 2 << deleteAll << "" << 0 << "0";
@@ -281,9 +283,7 @@ void TestOptionen::delayFieldFiltersTypedInput()
     QCOMPARE(field->text(), text);
     QCOMPARE(field->cursorPosition(), caretAfter);
     panel.saveSettings();
-    // A delay equal to the one the panel read ("100") is not the player's change: not written.
-    QCOMPARE(f.store.value(Settings::KeyVerzoegerung),
-             saved == QLatin1String("100") ? QStringLiteral("<absent>") : saved);
+    QCOMPARE(f.store.value(Settings::KeyVerzoegerung), saved);
 }
 
 void TestOptionen::delayFieldSelectsAllOnFocus()
@@ -354,7 +354,7 @@ void TestOptionen::modeClickNormalisesAStrayValue()
     QCOMPARE(panel.chkSpielmodus(0)->Value(), 0);
 }
 
-void TestOptionen::saveWritesDelayAndMode()
+void TestOptionen::saveWithoutChangeWritesNothing()
 {
     // Saving without the panel ever shown writes nothing: the player changed nothing, and what
     // another copy of the game stored meanwhile must stay.

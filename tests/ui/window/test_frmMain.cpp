@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
-
 namespace {
 
 // The window's background in these tests: three different channels, so that a swapped or
@@ -514,18 +512,18 @@ void TestFrmMain::controlsAppearOnceTheWindowIsMapped()
     // the session bus; before the map, that wait would hold back the window itself.
     EarlyChanges early;
     qApp->installEventFilter(&early);
-    auto h = std::make_unique<WindowHarness>();
-    h->finishFade();
-    h->show();
+    WindowHarness h;
+    h.finishFade();
+    h.show();
     qApp->removeEventFilter(&early);
     QCOMPARE(early.seen, QStringList());
 
     // Shown whole all the same, before the event loop paints: every control, the title disabled.
-    const auto controls = h->window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const auto controls = h.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 17);
     for (const QWidget *control : controls)
         QVERIFY2(control->isVisible(), control->metaObject()->className());
-    QVERIFY(!h->window.Picture1()->isEnabled());
+    QVERIFY(!h.window.Picture1()->isEnabled());
 }
 
 QTEST_MAIN(TestFrmMain)

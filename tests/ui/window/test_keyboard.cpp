@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include <memory>
-
 // Keyboard play: what each key means, and that every key does exactly what the mouse does on
 // the control it stands for, through the same handlers (counts, refusals, beeps, store writes).
 class TestKeyboard : public QObject

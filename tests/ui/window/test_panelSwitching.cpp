@@ -44,14 +44,13 @@ void TestPanelSwitching::switching_data()
     // In the "options" state the delay field holds "7", not yet stored: floor(2.5 * 7) = 17.
     // Only what the player changed in the panel is stored.
     const QStringList edited{QStringLiteral("Verzoegerung=7")};
-    const QStringList unedited;
 
     QTest::newRow("none, btnOptionen: options shown")
         << "none"
         << "btnOptionen" << true << false << QStringList() << qint16(250) << true << false;
-    QTest::newRow("none, btnInfo: options stored, about shown")
+    QTest::newRow("none, btnInfo: about shown")
         << "none"
-        << "btnInfo" << false << true << unedited << qint16(250) << true << false;
+        << "btnInfo" << false << true << QStringList() << qint16(250) << true << false;
     QTest::newRow("none, new game: nothing changes")
         << "none"
         << "btnX" << false << false << QStringList() << qint16(250) << false << false;
@@ -67,9 +66,9 @@ void TestPanelSwitching::switching_data()
     QTest::newRow("about, btnOptionen: options shown, no redraw")
         << "about"
         << "btnOptionen" << true << false << QStringList() << qint16(250) << true << false;
-    QTest::newRow("about, btnInfo: stored, hidden, redrawn")
+    QTest::newRow("about, btnInfo: hidden, redrawn")
         << "about"
-        << "btnInfo" << false << false << unedited << qint16(250) << true << true;
+        << "btnInfo" << false << false << QStringList() << qint16(250) << true << true;
     QTest::newRow("about, new game: hidden")
         << "about"
         << "btnX" << false << false << QStringList() << qint16(250) << false << false;

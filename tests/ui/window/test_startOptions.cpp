@@ -144,6 +144,9 @@ void TestStartOptions::helpListsOnlyWhatWorks()
                  .contains(QLatin1String("-platform")));
     QVERIFY(StartOptions::helpText(QStringLiteral("noxaro"), true)
                 .contains(QLatin1String("-platform <Name>")));
+    // The help that a run could print names the options that led here.
+    QVERIFY(StartOptions::helpText(QStringLiteral("noxaro"), true)
+                .contains(QLatin1String("--help-all")));
 }
 
 void TestStartOptions::choosePlatform_data()
@@ -174,6 +177,10 @@ void TestStartOptions::choosePlatform_data()
                                      << ":0"
                                      << "wayland-0"
                                      << "";
+    QTest::newRow("-platform given, X only") << true << ""
+                                             << ":0"
+                                             << ""
+                                             << "";
     QTest::newRow("QT_QPA_PLATFORM set") << false << "wayland"
                                          << ":0"
                                          << "wayland-0"
