@@ -186,7 +186,11 @@ void TestFitting::textsFit()
         store.write(Settings::Application, Settings::Section, Settings::key(count),
                     QStringLiteral("999"));
 
+    // Each panel as the window places it, over the board, 3090 twips square: a text that runs
+    // past the panel's edge is cut off there.
+    const QSize placed(Twips::toPixels(3090), Twips::toPixels(3090));
     Optionen optionen(settings);
+    optionen.resize(placed);
     optionen.show();
     optionen.StartEffect();
     for (int tick = 0; tick < 100 && optionen.Timer1()->isActive(); ++tick)
@@ -196,6 +200,7 @@ void TestFitting::textsFit()
     checkInks(inksOf(&optionen));
 
     About about;
+    about.resize(placed);
     about.show();
     about.StartEffect();
     for (int tick = 0; tick < 100 && about.Timer1()->isActive(); ++tick)
